@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<int, SideCount> StartingColumns{2, 9};
 constexpr int FirstColumn = 1;
 constexpr int LastColumn = 10;
-constexpr int LastCandidateRange = LastColumn - FirstColumn;
+static_assert(LastBoardRange == LastColumn - FirstColumn);
 constexpr std::int32_t RoundsPerTurn = 16;
 constexpr std::int16_t OneTurnRounds = 16;
 constexpr std::int16_t ToTheDeathRounds = 32'767;
@@ -130,19 +130,16 @@ class RoundPlayer {
     appendMovementEntry(log_, mover, column_[mover], range_);
   }
 
-  // The range the mover's tactic prefers among 0 up to its reach (at most the board's 9): the
-  // current range unless another scores strictly more, then the smallest of the highest.
+  // A trial exchange at every range from 0 up to the mover's reach (at most the board's 9),
+  // each scored by the mover's tactic.
   int bestRange(int mover) {
-    const int lastCandidate = std::min(reach_[mover], LastCandidateRange);
-    std::array<Fixed, LastCandidateRange + 1> scores{};
+    const int lastCandidate = std::min(reach_[mover], LastBoardRange);
+    RangeScores scores{};
     for (int candidate = 0; candidate <= lastCandidate; ++candidate) {
       fire_.FireExchange(false, candidate);
       scores[candidate] = tacticScore(setup_.sides[mover].tactic, state_.Damage[mover], state_.Damage[1 - mover]);
     }
-    int best = range_;
-    for (int candidate = 0; candidate <= lastCandidate; ++candidate)
-      if (scores[candidate] > scores[best]) best = candidate;
-    return best;
+    return preferredRange(scores, lastCandidate, range_);
   }
 
   BattleState& state_;

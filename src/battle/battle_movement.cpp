@@ -44,4 +44,11 @@ Fixed tacticScore(int tactic, std::int64_t ownLoss, std::int64_t enemyLoss) {
   }
 }
 
+int preferredRange(const RangeScores& scores, int lastCandidate, int currentRange) {
+  int best = currentRange;
+  for (int candidate = 0; candidate <= lastCandidate; ++candidate)
+    if (scores[candidate] > scores[best]) best = candidate;
+  return best;
+}
+
 }  // namespace dravolux

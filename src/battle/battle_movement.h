@@ -2,6 +2,7 @@
 // The per-side values of the battle driver that follow from a side's set-up alone, and how a
 // side's tactic weighs what a range would cost each side.
 
+#include <array>
 #include <cstdint>
 
 #include "battle/battle_setup.h"
@@ -25,5 +26,13 @@ int sideReach(const SideSetup& side);
 // its own losses smallest, 1 the difference greatest, 2 the ratio greatest (a range at which it
 // would lose nothing scores the whole enemy loss), 3 and later the damage dealt greatest.
 Fixed tacticScore(int tactic, std::int64_t ownLoss, std::int64_t enemyLoss);
+
+// The board's ranges, 0 to 9, each with a score.
+inline constexpr int LastBoardRange = 9;
+using RangeScores = std::array<Fixed, LastBoardRange + 1>;
+
+// The range the mover heads for among the candidates 0 up to lastCandidate: the current range
+// unless a candidate scores strictly more, then the smallest of those scoring highest.
+int preferredRange(const RangeScores& scores, int lastCandidate, int currentRange);
 
 }  // namespace dravolux

@@ -44,24 +44,6 @@ Fixed torpedoHitChance(std::uint8_t accuracy, int computerPct, int jammerPct) {
 std::int32_t storeFleetValue(std::int64_t value) { return narrowClamped<std::int32_t>(value); }
 
 constexpr std::int64_t RangeSpan = 1 << 16;
-constexpr unsigned SideSlotsMask = (1u << RowsPerSide) - 1;
-
-// The hits of a salvo rounded from its expected value, or whether every shot must be rolled
-// instead: rounding a small salvo's expected hits would distort it too much.
-struct ExpectedHits {
-  std::int64_t hits = 0;
-  bool rolled = false;
-};
-
-ExpectedHits expectedHits(std::int64_t shots, Fixed chance) {
-  // A hit chance of 0 hits nothing and needs no rounding test (it would divide by the chance).
-  if (chance <= Fixed::fromInt(0) || shots <= 0) return {};
-  const std::int64_t hits = (chance * shots).roundToInteger();
-  const Fixed ratio = Fixed::fromDouble(static_cast<double>(hits) / static_cast<double>(shots) /
-                                        chance.toDouble());
-  if (ratio < Fixed::fromRaw(9'000) || ratio > Fixed::fromRaw(11'000)) return {0, true};
-  return {hits, false};
-}
 
 }  // namespace
 
@@ -110,11 +92,23 @@ FireControl::FiringPlan FireControl::planFor(int range) const {
       plan.slots[plan.count++] = static_cast<std::int8_t>(slot);
   std::stable_sort(plan.slots.begin(), plan.slots.begin() + plan.count,
                    [&](int a, int b) { return firingKey_[a] > firingKey_[b]; });
+  for (int i = 0; i < plan.count; ++i) {
+    const int slot = plan.slots[i];
+    const int side = sideOfSlot(slot);
+    plan.bySide[side][plan.countBySide[side]++] = static_cast<std::int8_t>(slot);
+  }
   plan.drawFree = true;
-  for (int i = 1; i < plan.count; ++i) {
-    const int a = plan.slots[i - 1], b = plan.slots[i];
-    // Sorted, equal keys stand together; A's slots before B's within them.
-    if (firingKey_[a] == firingKey_[b] && sideOfSlot(a) != sideOfSlot(b)) plan.drawFree = false;
+  for (int i = 0; i < plan.countBySide[0]; ++i) {
+    const int slotA = plan.bySide[0][i];
+    for (int j = 0; j < plan.countBySide[1]; ++j) {
+      const int slotB = plan.bySide[1][j];
+      const auto rowBit = static_cast<std::uint8_t>(1u << (slotB - RowsPerSide));
+      if (firingKey_[slotB] == firingKey_[slotA]) {
+        plan.equalRowsB[slotA] |= rowBit;
+        plan.drawFree = false;
+      }
+      if (firingKey_[slotB] > firingKey_[slotA]) plan.greaterRowsB[slotA] |= rowBit;
+    }
   }
   return plan;
 }
@@ -169,36 +163,34 @@ void FireControl::fireByPlan(const FiringPlan& plan, bool commit, int range) {
 }
 
 // The passes of the scan below, worked out from the plan. Side "A"'s slots come first in the scan
-// and never draw against each other, so it ends them with A's best slot left; Side "B"'s slots
-// then draw against that one, in slot order, for as long as it stays the candidate: each B slot
-// of equal key takes one draw, until one wins or a B slot of greater key takes over.
+// and never draw against each other, so they leave A's best slot as the candidate, and A's slots
+// fire in their plan order. Side "B"'s slots then meet that candidate in slot order: each B slot of
+// equal key takes one draw, until one wins (it becomes the candidate) or a B slot of greater key
+// takes over; from then on only B slots meet, without draws, and B's best of them wins.
 void FireControl::fireByPlannedPasses(const FiringPlan& plan, bool commit, int range) {
-  unsigned unfired = 0;
-  for (int i = 0; i < plan.count; ++i) unfired |= 1u << plan.slots[i];
-  while (unfired != 0) {
-    int bestA = -1, bestB = -1;
-    for (int i = 0; i < plan.count && (bestA < 0 || bestB < 0); ++i) {
-      const int slot = plan.slots[i];
-      if ((unfired >> slot & 1u) == 0) continue;
-      int& best = sideOfSlot(slot) == 0 ? bestA : bestB;
-      if (best < 0) best = slot;
-    }
-    int winner = bestA;
-    if (bestA < 0) {
-      winner = bestB;
-    } else if (bestB >= 0 && firingKey_[bestB] >= firingKey_[bestA]) {
-      const std::int64_t keyA = firingKey_[bestA];
-      if (firingKey_[bestB] > keyA) winner = bestB;
-      for (unsigned sideB = (unfired >> RowsPerSide) & SideSlotsMask; sideB != 0; sideB &= sideB - 1) {
-        const int slot = RowsPerSide + std::countr_zero(sideB);
-        if (firingKey_[slot] > keyA) break;
-        if (firingKey_[slot] == keyA && draw() >= 0.5) {
-          if (firingKey_[bestB] == keyA) winner = slot;
-          break;
-        }
+  unsigned unfiredB = 0;
+  for (int i = 0; i < plan.countBySide[1]; ++i) unfiredB |= 1u << (plan.bySide[1][i] - RowsPerSide);
+  int nextA = 0;
+  int nextB = 0;
+  while (nextA < plan.countBySide[0] || unfiredB != 0) {
+    while (nextB < plan.countBySide[1] && (unfiredB >> (plan.bySide[1][nextB] - RowsPerSide) & 1u) == 0) ++nextB;
+    const int bestB = nextB < plan.countBySide[1] ? plan.bySide[1][nextB] : -1;
+    int winner = bestB;
+    if (nextA < plan.countBySide[0]) {
+      const int bestA = plan.bySide[0][nextA];
+      const unsigned greater = plan.greaterRowsB[bestA] & unfiredB;
+      unsigned equal = plan.equalRowsB[bestA] & unfiredB;
+      // Only the equal B slots before the first greater one meet A's candidate.
+      if (greater != 0) equal &= (greater & (0u - greater)) - 1;
+      winner = greater != 0 ? bestB : bestA;
+      for (; equal != 0; equal &= equal - 1) {
+        if (draw() < 0.5) continue;
+        if (greater == 0) winner = RowsPerSide + std::countr_zero(equal);
+        break;
       }
+      if (winner == bestA) ++nextA;
     }
-    unfired &= ~(1u << winner);
+    if (winner >= RowsPerSide) unfiredB &= ~(1u << (winner - RowsPerSide));
     fireSlot(winner, commit, range);
     if (sideEliminated()) return;
   }
@@ -300,11 +292,8 @@ std::int64_t FireControl::FireTorpedo(int slot) {
   ExpectedHits expected;
   if (shortcutsTaken()) {
     TorpedoMemo& memo = torpedoMemos_[slot];
-    if (memo.shots != shots) {
-      const ExpectedHits fresh = expectedHits(shots, chance);
-      memo = {shots, fresh.hits, fresh.rolled};
-    }
-    expected = {memo.hits, memo.rolled};
+    if (memo.shots != shots) memo = {shots, expectedHits(shots, chance)};
+    expected = memo.expected;
   } else {
     expected = expectedHits(shots, chance);
   }
@@ -329,11 +318,25 @@ std::int64_t FireControl::FireTorpedo(int slot) {
   state_.FleetShields[target] = storeFleetValue(shields);
   const std::int64_t armourDamage = (overflow + hits * half) * factor;
 
-  const std::int64_t damagePerHit = hits > 0 ? divideDown(armourDamage, hits) : 0;
-  const std::int64_t perShip = armourPerShipLeft(target);
   // A hit that carries a whole ship's armour destroys one ship; what it carries beyond is lost.
-  if (perShip >= 1 && damagePerHit >= perShip) return finishKills(target, hits * perShip, hits);
+  // The damage per hit, armourDamage / hits rounded down, is at least perShip exactly when
+  // armourDamage is at least hits x perShip.
+  const std::int64_t perShip = armourPerShipLeft(target);
+  if (hits > 0 && perShip >= 1 && armourDamage >= hits * perShip)
+    return finishKills(target, hits * perShip, hits);
   return ResolveKills(target, armourDamage);
+}
+
+// Rounding a small salvo's expected hits would distort it too much: a ratio of rounded to
+// expected hits outside 0.9 to 1.1 has every shot rolled instead.
+FireControl::ExpectedHits FireControl::expectedHits(std::int64_t shots, Fixed chance) {
+  // A hit chance of 0 hits nothing and needs no rounding test (it would divide by the chance).
+  if (chance <= Fixed::fromInt(0) || shots <= 0) return {};
+  const std::int64_t hits = (chance * shots).roundToInteger();
+  const Fixed ratio = Fixed::fromDouble(static_cast<double>(hits) / static_cast<double>(shots) /
+                                        chance.toDouble());
+  if (ratio < Fixed::fromRaw(9'000) || ratio > Fixed::fromRaw(11'000)) return {0, true};
+  return {hits, false};
 }
 
 // Every shot rolled in turn: it hits when the hit chance is greater than its draw.
@@ -348,7 +351,8 @@ std::int64_t FireControl::rolledHits(std::int64_t shots, Fixed chance) {
 std::int64_t FireControl::ResolveKills(int side, std::int64_t armourDamage) {
   const std::int64_t perShip = armourPerShipLeft(side);
   // A side without armour loses every ship that any salvo reaches.
-  const std::int64_t killed = perShip >= 1 ? divideDown(armourDamage, perShip) : state_.ShipsLeft[side];
+  std::int64_t killed = state_.ShipsLeft[side];
+  if (perShip >= 1) killed = (armourDamage >= 0 && armourDamage < perShip) ? 0 : divideDown(armourDamage, perShip);
   return finishKills(side, armourDamage, killed);
 }
 
@@ -363,18 +367,28 @@ std::int64_t FireControl::finishKills(int side, std::int64_t armourDamage, std::
     state_.FleetArmour[side] = 0;
     return shipsKilled;
   }
-  // The rest of the damage is spread evenly over the survivors; the remainder is lost.
+  // The rest of the damage is spread evenly over the survivors; the remainder is lost. A salvo
+  // that changes nothing leaves the armour per ship as it was. (Armour is capped at 32 bits
+  // first for damage below 0, so the product fits.)
   const std::int64_t perShip =
-      std::min<std::int64_t>(divideDown(armour, shipsLeft), std::numeric_limits<std::int32_t>::max() / shipsLeft);
+      (shipsKilled == 0 && armourDamage == 0)
+          ? armourPerShipLeft(side)
+          : divideDown(std::min<std::int64_t>(armour, std::numeric_limits<std::int32_t>::max()), shipsLeft);
   state_.ShipsLeft[side] = static_cast<std::int32_t>(shipsLeft);
   state_.FleetArmour[side] = static_cast<std::int32_t>(shipsLeft * perShip);
+  if (shortcutsTaken()) armourMemos_[side] = {state_.FleetArmour[side], state_.ShipsLeft[side], perShip};
   return shipsKilled;
 }
 
 // FleetArmour / ShipsLeft rounded down; 0 for a side without ships.
-std::int64_t FireControl::armourPerShipLeft(int side) const {
+std::int64_t FireControl::armourPerShipLeft(int side) {
   if (state_.ShipsLeft[side] <= 0) return 0;
-  return divideDown(state_.FleetArmour[side], state_.ShipsLeft[side]);
+  ArmourMemo& memo = armourMemos_[side];
+  if (shortcutsTaken() && memo.fleetArmour == state_.FleetArmour[side] && memo.shipsLeft == state_.ShipsLeft[side])
+    return memo.perShip;
+  const std::int64_t perShip = divideDown(state_.FleetArmour[side], state_.ShipsLeft[side]);
+  if (shortcutsTaken()) memo = {state_.FleetArmour[side], state_.ShipsLeft[side], perShip};
+  return perShip;
 }
 
 }  // namespace dravolux

@@ -68,6 +68,12 @@ class FireControl {
     bool drawFree = false;
     int count = 0;
     std::array<std::int8_t, SlotCount> slots{};
+    // The same slots side by side, and for each row of Side "A" the rows of Side "B" (a bit
+    // each) whose key equals or exceeds that row's.
+    std::array<std::array<std::int8_t, RowsPerSide>, SideCount> bySide{};
+    std::array<int, SideCount> countBySide{};
+    std::array<std::uint8_t, RowsPerSide> equalRowsB{};
+    std::array<std::uint8_t, RowsPerSide> greaterRowsB{};
   };
   // A trial exchange that took no draws, by the fleets it started from.
   struct TrialMemo {
@@ -81,10 +87,19 @@ class FireControl {
     std::int32_t shipsLeft = -1;
     std::int64_t damage = 0;
   };
-  struct TorpedoMemo {
-    std::int64_t shots = -1;
+  struct ArmourMemo {
+    std::int32_t fleetArmour = 0;
+    std::int32_t shipsLeft = 0;
+    std::int64_t perShip = 0;
+  };
+  // The hits of a salvo rounded from its expected value, or that every shot must be rolled.
+  struct ExpectedHits {
     std::int64_t hits = 0;
     bool rolled = false;
+  };
+  struct TorpedoMemo {
+    std::int64_t shots = -1;
+    ExpectedHits expected;
   };
 
   double draw();
@@ -96,9 +111,10 @@ class FireControl {
                        const std::array<std::int32_t, SlotCount>& order);
   bool sideEliminated() const;
   std::int64_t beamDamage(int slot, int range) const;
+  static ExpectedHits expectedHits(std::int64_t shots, Fixed chance);
   std::int64_t rolledHits(std::int64_t shots, Fixed chance);
   std::int64_t finishKills(int side, std::int64_t armourDamage, std::int64_t shipsKilled);
-  std::int64_t armourPerShipLeft(int side) const;
+  std::int64_t armourPerShipLeft(int side);
   std::array<std::int32_t, 3 * SideCount> fleets() const;
   void restoreFleets(const std::array<std::int32_t, 3 * SideCount>& saved);
   FiringPlan planFor(int range) const;
@@ -116,6 +132,7 @@ class FireControl {
   std::array<TrialMemo, PlannedRanges> trialMemos_{};
   std::array<std::array<BeamMemo, PlannedRanges>, SlotCount> beamMemos_{};
   std::array<TorpedoMemo, SlotCount> torpedoMemos_{};
+  std::array<ArmourMemo, SideCount> armourMemos_{};
   std::int64_t drawsTaken_ = 0;
 };
 
