@@ -1,10 +1,11 @@
-#include <QApplication>
-#include <memory>
-
 #include "ui/controls/open_windows.h"
 #include "ui/main_window.h"
 #include "ui/services/dialog_service.h"
 #include "ui/startup.h"
+
+#include <QApplication>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

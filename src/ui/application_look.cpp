@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStyle>
+
 #include <array>
 
 namespace dravolux {

@@ -1,5 +1,12 @@
 #include "ui/main_window.h"
 
+#include "ui/controls/shortcut_filter.h"
+#include "ui/controls/tri_state_check_box.h"
+#include "ui/controls/type_list.h"
+#include "ui/controls/vertical_scroll_bar.h"
+#include "ui/main_window_layout.h"
+#include "ui/pictures.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,13 +15,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
-
-#include "ui/controls/shortcut_filter.h"
-#include "ui/controls/tri_state_check_box.h"
-#include "ui/controls/type_list.h"
-#include "ui/controls/vertical_scroll_bar.h"
-#include "ui/main_window_layout.h"
-#include "ui/pictures.h"
 
 namespace dravolux {
 namespace {
@@ -36,7 +36,10 @@ int modifierMask(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 frmMain::frmMain(DialogService& dialogs, OpenWindows& windows)
-    : messages(dialogs), CommonDialog1(dialogs), printing(dialogs, messages), openWindows(windows) {
+    : messages(dialogs),
+      CommonDialog1(dialogs),
+      printing(dialogs, messages),
+      openWindows(windows) {
   setWindowTitle(QStringLiteral("Orvanta! - Dravolux"));
   setWindowIcon(windowIcon());
 

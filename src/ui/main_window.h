@@ -4,10 +4,6 @@
 // name (MainWindowControls); each event that has a handler runs the slot named after the control
 // and the event, at once, on a direct connection.
 
-#include <QMainWindow>
-#include <array>
-#include <cstddef>
-
 #include "battle/random_source.h"
 #include "catalogue/component_catalogue.h"
 #include "catalogue/side_values.h"
@@ -16,6 +12,11 @@
 #include "ui/services/common_dialog.h"
 #include "ui/services/message_box.h"
 #include "ui/window_printing.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstddef>
 
 class QAction;
 

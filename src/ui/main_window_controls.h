@@ -2,9 +2,9 @@
 // The controls of the main window by name. Controls that belong to a side are arrays indexed by
 // side (0 for Side "A", 1 for Side "B"); those of a weapon row by slot, 7 x side + row.
 
-#include <array>
-
 #include "catalogue/side_values.h"
+
+#include <array>
 
 class QAction;
 class QGroupBox;

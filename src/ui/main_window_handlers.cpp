@@ -1,17 +1,19 @@
-// The handlers of the side definitions' controls and of the commands built on top of the window:
-// connected from the start, so that every change of a control already runs its handler; each one
-// does its work once the procedure it calls exists.
-
-#include <QAction>
-#include <array>
-#include <utility>
+// The handlers of the side definitions' controls and of the window's commands. Every one is
+// connected when the window is built, so each change of a control runs its handler; the handlers
+// of the entry fields and type lists do nothing until the side's recomputation is wired in.
 
 #include "ui/about_window.h"
 #include "ui/controls/type_list.h"
 #include "ui/hull_window.h"
 #include "ui/main_window.h"
 
+#include <QAction>
+
+#include <array>
+#include <utility>
+
 namespace dravolux {
+
 void frmMain::txtArmourQty_Change(int /*index*/) {}
 void frmMain::txtShieldsQty_Change(int /*index*/) {}
 void frmMain::txtComputersQty_Change(int /*index*/) {}
@@ -39,6 +41,7 @@ void frmMain::cboJammersType_Click(int /*index*/) {}
 void frmMain::cboCapacitorsType_Click(int /*index*/) {}
 void frmMain::cboDeflectorsType_Click(int /*index*/) {}
 void frmMain::chkShieldsRegen_Click(int /*index*/) {}
+
 void frmMain::cmdHullPicture_Click(int index) {
   const int number = cboHullType.at(static_cast<std::size_t>(index))->selectedPosition() + 1;
   showHullDiagram(this, number);

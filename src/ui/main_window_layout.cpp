@@ -1,5 +1,12 @@
 #include "ui/main_window_layout.h"
 
+#include "ui/controls/control_tags.h"
+#include "ui/controls/tri_state_check_box.h"
+#include "ui/controls/type_list.h"
+#include "ui/controls/vertical_scroll_bar.h"
+#include "ui/main_window_tab_page.h"
+#include "ui/pictures.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +19,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolBar>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,13 +27,6 @@
 #include <span>
 #include <type_traits>
 #include <vector>
-
-#include "ui/controls/control_tags.h"
-#include "ui/controls/tri_state_check_box.h"
-#include "ui/controls/type_list.h"
-#include "ui/controls/vertical_scroll_bar.h"
-#include "ui/main_window_tab_page.h"
-#include "ui/pictures.h"
 
 namespace dravolux {
 namespace {
@@ -313,8 +314,6 @@ const auto Components = std::to_array<Component>({
      DRAVOLUX_CONTROL(cboDeflectorsType), "0%", "Combo"},
 });
 
-#undef DRAVOLUX_CONTROL
-
 std::vector<PanelControl> componentLines(const Component& component) {
   // clang-format off
   return {
@@ -444,12 +443,12 @@ void buildToolbar(Controls& controls, QWidget* clientArea) {
   controls.tbrMain = toolbar;
 }
 
-struct TabSpec {
+struct TabRow {
   const char* caption;
   const char* toolTip;
 };
 
-constexpr auto Tabs = std::to_array<TabSpec>({
+constexpr auto Tabs = std::to_array<TabRow>({
     {"Side \"&A\" Definition", "The ships of Side \"A\": hull, components and weapons"},
     {"Side \"&B\" Definition", "The ships of Side \"B\": hull, components and weapons"},
 });
@@ -463,7 +462,7 @@ void buildTabStrip(Controls& controls) {
   const QRect strip = tabs->geometry();
   tabs->setDrawBase(false);
   tabs->setExpanding(false);
-  for (const TabSpec& tab : Tabs) {
+  for (const TabRow& tab : Tabs) {
     const int index = tabs->addTab(text(tab.caption));
     tabs->setTabToolTip(index, text(tab.toolTip));
   }
@@ -477,6 +476,55 @@ void buildTabStrip(Controls& controls) {
   // Behind the side panels, which lie on the page area.
   page->lower();
 }
+
+#define DRAVOLUX_MEMBER(member) &Controls::member, #member
+
+struct MenuItemRow {
+  QAction* Controls::*item;
+  const char* name;
+  const char* caption;  // "-": a separator
+  const char* shortcut;
+};
+
+struct MenuRow {
+  QMenu* Controls::*menu;
+  const char* name;
+  const char* caption;
+  std::span<const MenuItemRow> items;
+};
+
+const auto FileItems = std::to_array<MenuItemRow>({
+    {DRAVOLUX_MEMBER(mnuNewBattleItem), "&New Battle", "Ctrl+N"},
+    {DRAVOLUX_MEMBER(mnuOpenBattleItem), "&Open Battle", "Ctrl+O"},
+    {DRAVOLUX_MEMBER(mnuDash1), "-", ""},
+    {DRAVOLUX_MEMBER(mnuSaveBattleItem), "&Save Battle", "Ctrl+S"},
+    {DRAVOLUX_MEMBER(mnuSaveBattleAsItem), "Sa&ve Battle As...", "Ctrl+V"},
+    {DRAVOLUX_MEMBER(mnuDash2), "-", ""},
+    {DRAVOLUX_MEMBER(mnuPrintSetupItem), "P&rint Setup...", "Ctrl+R"},
+    {DRAVOLUX_MEMBER(mnuPrintItem), "&Print...", "Ctrl+P"},
+    {DRAVOLUX_MEMBER(mnuDash3), "-", ""},
+    {DRAVOLUX_MEMBER(mnuExitItem), "E&xit", "Ctrl+X"},
+});
+const auto RunItems = std::to_array<MenuItemRow>({
+    {DRAVOLUX_MEMBER(mnuCalculateItem), "&Calculate", "Ctrl+C"},
+});
+const auto TabsItems = std::to_array<MenuItemRow>({
+    {DRAVOLUX_MEMBER(mnuSideA_Item), "Side \"&A\" Definition", "Ctrl+A"},
+    {DRAVOLUX_MEMBER(mnuSideB_Item), "Side \"&B\" Definition", "Ctrl+B"},
+});
+const auto HelpItems = std::to_array<MenuItemRow>({
+    {DRAVOLUX_MEMBER(mnuAboutItem), "&About Orvanta! - Dravolux", ""},
+});
+
+const auto Menus = std::to_array<MenuRow>({
+    {DRAVOLUX_MEMBER(mnuFile), "&File", FileItems},
+    {DRAVOLUX_MEMBER(mnuRun), "&Run", RunItems},
+    {DRAVOLUX_MEMBER(mnuTabs), "&Tabs", TabsItems},
+    {DRAVOLUX_MEMBER(mnuHelp), "&Help", HelpItems},
+});
+
+#undef DRAVOLUX_MEMBER
+#undef DRAVOLUX_CONTROL
 
 }  // namespace
 
@@ -499,60 +547,12 @@ void buildClientArea(MainWindowControls& controls, QWidget* clientArea, ControlT
   buildTabStrip(controls);
 }
 
-namespace {
-
-struct MenuItemSpec {
-  QAction* Controls::*item;
-  const char* name;
-  const char* caption;  // "-": a separator
-  const char* shortcut;
-};
-
-struct MenuSpec {
-  QMenu* Controls::*menu;
-  const char* name;
-  const char* caption;
-  std::span<const MenuItemSpec> items;
-};
-
-const auto FileItems = std::to_array<MenuItemSpec>({
-    {&Controls::mnuNewBattleItem, "mnuNewBattleItem", "&New Battle", "Ctrl+N"},
-    {&Controls::mnuOpenBattleItem, "mnuOpenBattleItem", "&Open Battle", "Ctrl+O"},
-    {&Controls::mnuDash1, "mnuDash1", "-", ""},
-    {&Controls::mnuSaveBattleItem, "mnuSaveBattleItem", "&Save Battle", "Ctrl+S"},
-    {&Controls::mnuSaveBattleAsItem, "mnuSaveBattleAsItem", "Sa&ve Battle As...", "Ctrl+V"},
-    {&Controls::mnuDash2, "mnuDash2", "-", ""},
-    {&Controls::mnuPrintSetupItem, "mnuPrintSetupItem", "P&rint Setup...", "Ctrl+R"},
-    {&Controls::mnuPrintItem, "mnuPrintItem", "&Print...", "Ctrl+P"},
-    {&Controls::mnuDash3, "mnuDash3", "-", ""},
-    {&Controls::mnuExitItem, "mnuExitItem", "E&xit", "Ctrl+X"},
-});
-const auto RunItems = std::to_array<MenuItemSpec>({
-    {&Controls::mnuCalculateItem, "mnuCalculateItem", "&Calculate", "Ctrl+C"},
-});
-const auto TabsItems = std::to_array<MenuItemSpec>({
-    {&Controls::mnuSideA_Item, "mnuSideA_Item", "Side \"&A\" Definition", "Ctrl+A"},
-    {&Controls::mnuSideB_Item, "mnuSideB_Item", "Side \"&B\" Definition", "Ctrl+B"},
-});
-const auto HelpItems = std::to_array<MenuItemSpec>({
-    {&Controls::mnuAboutItem, "mnuAboutItem", "&About Orvanta! - Dravolux", ""},
-});
-
-const auto Menus = std::to_array<MenuSpec>({
-    {&Controls::mnuFile, "mnuFile", "&File", FileItems},
-    {&Controls::mnuRun, "mnuRun", "&Run", RunItems},
-    {&Controls::mnuTabs, "mnuTabs", "&Tabs", TabsItems},
-    {&Controls::mnuHelp, "mnuHelp", "&Help", HelpItems},
-});
-
-}  // namespace
-
 void buildMenus(MainWindowControls& controls, QMenuBar* menuBar) {
-  for (const MenuSpec& spec : Menus) {
-    QMenu* menu = menuBar->addMenu(text(spec.caption));
-    menu->setObjectName(text(spec.name));
-    controls.*spec.menu = menu;
-    for (const MenuItemSpec& entry : spec.items) {
+  for (const MenuRow& row : Menus) {
+    QMenu* menu = menuBar->addMenu(text(row.caption));
+    menu->setObjectName(text(row.name));
+    controls.*row.menu = menu;
+    for (const MenuItemRow& entry : row.items) {
       QAction* item = QLatin1String(entry.caption) == QLatin1String("-")
                           ? menu->addSeparator()
                           : menu->addAction(text(entry.caption));

@@ -3,9 +3,9 @@
 // in twips, 15 to a pixel, left and top relative to the control's holder; both side panels are
 // built from one table.
 
-#include <QRect>
-
 #include "ui/main_window_controls.h"
+
+#include <QRect>
 
 class QMenuBar;
 class QWidget;

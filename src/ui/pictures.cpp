@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+
 #include <array>
 #include <cmath>
 #include <functional>

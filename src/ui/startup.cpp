@@ -1,21 +1,22 @@
 #include "ui/startup.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <array>
-#include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/component_catalogue.h"
 #include "ui/application_look.h"
 #include "ui/controls/open_windows.h"
 #include "ui/controls/type_list.h"
 #include "ui/main_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace dravolux {
 namespace {
@@ -77,8 +78,9 @@ QString defaultDataFilePath() {
 
 void fillTypeLists(frmMain& window, const ComponentCatalogue& catalogue) {
   for (int side = 0; side < SideCount; ++side) {
-    for (const SideList& entry : SideLists)
+    for (const SideList& entry : SideLists) {
       addNames(sideList(window, entry, side), catalogue.*entry.names);
+    }
     for (int row = 0; row < WeaponRowsPerSide; ++row) {
       addNames(weaponList(window, side, row), catalogue.WeaponNames);
     }

@@ -5,6 +5,7 @@
 // data file is told in a message box and the window never appears.
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/fire_exchange.h"
 #include "battle/random_source.h"
 #include "battle/round_report.h"
 
@@ -98,5 +99,10 @@ class RecordingView final : public RoundReportView {
   std::string results[2];
   int rounds = 0;
 };
+
+inline const auto BothShortcutModes = ::testing::Values(FiringShortcuts::Taken, FiringShortcuts::Refused);
+inline std::string shortcutsName(const ::testing::TestParamInfo<FiringShortcuts>& param) {
+  return param.param == FiringShortcuts::Taken ? "Shortcuts" : "Straight";
+}
 
 }  // namespace dravolux

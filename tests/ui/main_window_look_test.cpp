@@ -1,6 +1,10 @@
 // The window's look with the pinned font and style, on the program's own data file: every caption,
 // frame title, tab caption, list entry and largest accepted number fits the control it stands in.
 
+#include "ui/controls/type_list.h"
+#include "ui/pictures.h"
+#include "window_test_support.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,12 +16,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+
 #include <set>
 #include <string>
-
-#include "ui/controls/type_list.h"
-#include "ui/pictures.h"
-#include "window_test_support.h"
 
 namespace dravolux {
 namespace {

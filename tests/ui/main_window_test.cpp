@@ -1,5 +1,11 @@
 // The main window after start-up, driven as a person would: tabs, menus, shortcuts and keys.
 
+#include "ui/controls/tri_state_check_box.h"
+#include "ui/controls/type_list.h"
+#include "ui/controls/vertical_scroll_bar.h"
+#include "ui/main_window_layout.h"
+#include "window_test_support.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -10,15 +16,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+
 #include <map>
 #include <ostream>
 #include <vector>
-
-#include "ui/controls/tri_state_check_box.h"
-#include "ui/controls/type_list.h"
-#include "ui/controls/vertical_scroll_bar.h"
-#include "ui/main_window_layout.h"
-#include "window_test_support.h"
 
 namespace dravolux {
 namespace {

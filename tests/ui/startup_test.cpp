@@ -1,9 +1,14 @@
 // Start-up: the data file into both sides' lists, the defaults selected in their order with their
 // handlers running, the seeding, and the starts that end before any window shows.
 
+#include "battle/random_source.h"
+#include "catalogue/component_catalogue.h"
+#include "ui/controls/open_windows.h"
+#include "ui/controls/type_list.h"
+#include "ui/main_window.h"
+#include "ui/services/dialog_service.h"
 #include "ui/startup.h"
-
-#include <gtest/gtest.h>
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,17 +17,12 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "battle/random_source.h"
-#include "catalogue/component_catalogue.h"
-#include "ui/controls/open_windows.h"
-#include "ui/controls/type_list.h"
-#include "ui/main_window.h"
-#include "ui/services/dialog_service.h"
-#include "window_test_support.h"
 
 namespace dravolux {
 namespace {

@@ -3,6 +3,7 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -206,6 +207,7 @@ TEST_F(WindowCommands, EachSidesHullButtonShowsThatSidesHull) {
     });
     QTest::mouseClick(window->cmdHullPicture[c.side], Qt::LeftButton);
     EXPECT_EQ(shown, hullPicture(c.position + 1).toImage());
+    EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
   }
 }
 
@@ -226,9 +228,12 @@ TEST_F(WindowCommands, AboutShowsTitleAndVersionAndBlocksTheMainWindow) {
     EXPECT_EQ(tabChanges.count(), 0);
     modal->close();
   });
+  const int openBefore = openWindows.count();
   window->mnuAboutItem->trigger();
   EXPECT_TRUE(seen);
+  // Nothing is left open that the shut-down would have to close.
   EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+  EXPECT_EQ(openWindows.count(), openBefore);
 }
 
 // The toolbar's buttons, clicked as a user clicks them, each run their own menu item and no other.

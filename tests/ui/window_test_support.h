@@ -2,17 +2,18 @@
 // A started main window for the window tests: start-up as the program runs it, with a scripted
 // dialog service and a fixed seed, on a data file of the tests' own or on the program's own.
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QString>
-#include <QTest>
-#include <memory>
-
 #include "ui/controls/open_windows.h"
 #include "ui/main_window.h"
 #include "ui/services/dialog_service.h"
 #include "ui/startup.h"
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace dravolux::testing {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Every message box and file dialog of the program goes through a DialogService: the real one shows
-// Qt's boxes and dialogs, the scripted one records each request and answers from a list, so the
-// window's commands can be driven without a person at the screen.
+// Every message box, file dialog and printer dialog of the program goes through a DialogService:
+// the real one shows Qt's boxes and dialogs, the scripted one records each request and answers from
+// a list, so the window's commands can be driven without a person at the screen. Both services'
+// printer dialogs live in ui/printer_dialogs.cpp, beside the printing flags.
 
 #include <QString>
 #include <QStringList>
@@ -101,7 +102,7 @@ class ScriptedDialogService : public DialogService {
   void answerMessages(std::initializer_list<std::uint8_t> answers);
   // Each entry is a chosen path, or std::nullopt for a cancelled dialog.
   void answerFiles(std::initializer_list<std::optional<QString>> paths);
-  // Each entry accepts (true) or cancels (false) a printer dialog; when none is left it is cancelled.
+  // Each entry accepts (true) or cancels (false) a printer dialog; with none left, it is cancelled.
   void answerPrinters(std::initializer_list<bool> accepted);
 
   const std::vector<Record>& records() const { return records_; }
