@@ -47,6 +47,16 @@ class frmMain : public QMainWindow, public MainWindowControls {
   // Shows the panel of side 0 or 1 over the other one.
   void bringPanelToFront(int side);
 
+  // A side's derived values: each reads the side's quantity boxes, the type lists of those above 0
+  // (the hull's always) and "Regenerating Shields", stores its field in sideValues and shows it in
+  // the side's value label. side is 0 or 1.
+  void CalcJammers(int side);
+  void CalcComputers(int side);
+  void CalcDeflectors(int side);
+  void CalcCapacitors(int side);
+  void CalcShields(int side);
+  void CalcArmour(int side);
+
  public slots:
   // Click of tbsMain: the selected tab's side to the front, the focus into its description.
   void tbsMain_Click();

@@ -303,15 +303,20 @@ TEST_P(FireExchangeTest, OrderByInitiativeThenShorterReachThenLowerSlotWithoutDr
 
 TEST_P(FireExchangeTest, TiesBetweenTheSidesTakeOneDrawPerComparison) {
   const struct {
+    std::uint8_t initiative8, initiative9;
     std::vector<double> draws;
     const char* order;
   } cases[] = {
-      // 2 v 8 goes to 8, and 9 meets 8 of its own side without a draw; then 2 v 9.
-      {{0.7, 0.2}, "B2 A3 B3 "},
+      // 2 v 8 goes to 8 (0.5 is enough), and 9 meets 8 of its own side without a draw; then 2 v 9.
+      {0, 0, {0.5, 0.2}, "B2 A3 B3 "},
       // 2 stays against 8, loses to 9; then 2 v 8 again.
-      {{0.3, 0.6, 0.1}, "B3 A3 B2 "},
+      {0, 0, {0.3, 0.6, 0.1}, "B3 A3 B2 "},
       // 2 stays against both; then 8 and 9 meet only each other.
-      {{0.3, 0.2}, "A3 B2 B3 "},
+      {0, 0, {0.3, 0.2}, "A3 B2 B3 "},
+      // 8 wins its draw against 2, but 9 outranks both.
+      {0, 1, {0.7, 0.2}, "B3 A3 B2 "},
+      // 8 outranks 2 without a draw, and 9 then meets 8 of its own side.
+      {1, 0, {0.2}, "B2 A3 B3 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.order);
@@ -321,6 +326,8 @@ TEST_P(FireExchangeTest, TiesBetweenTheSidesTakeOneDrawPerComparison) {
     one.beam(2, 1, 0, 4);
     one.beam(8, 1, 0, 4);
     one.beam(9, 1, 0, 4);
+    one.state.SlotInit[8] = c.initiative8;
+    one.state.SlotInit[9] = c.initiative9;
     one.exchange(true, 0, c.draws);
     EXPECT_EQ(one.entryNumbers(), c.order);
   }
