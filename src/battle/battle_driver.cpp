@@ -15,8 +15,6 @@ constexpr int FirstColumn = 1;
 constexpr int LastColumn = 10;
 static_assert(LastBoardRange == LastColumn - FirstColumn);
 constexpr std::int32_t RoundsPerTurn = 16;
-constexpr std::int16_t OneTurnRounds = 16;
-constexpr std::int16_t ToTheDeathRounds = 32'767;
 
 // The battle state's part of one side's set-up: Initiative, the seven slots and Ships.
 void setUpSide(BattleState& state, const SideSetup& side, int sideIndex) {

@@ -45,4 +45,8 @@ struct BattleLog {
 
 inline constexpr int sideOfSlot(int slot) { return slot / RowsPerSide; }
 
+// MaxRounds of "One Turn" and of "To the Death".
+inline constexpr std::int16_t OneTurnRounds = 16;
+inline constexpr std::int16_t ToTheDeathRounds = 32'767;
+
 }  // namespace dravolux

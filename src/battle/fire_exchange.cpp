@@ -1,7 +1,6 @@
 #include "battle/fire_exchange.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -43,8 +42,6 @@ Fixed torpedoHitChance(std::uint8_t accuracy, int computerPct, int jammerPct) {
 
 std::int32_t storeFleetValue(std::int64_t value) { return narrowClamped<std::int32_t>(value); }
 
-constexpr std::int64_t RangeSpan = 1 << 16;
-
 }  // namespace
 
 ExchangeRules exchangeRulesFrom(const BattleSetup& setup) {
@@ -72,10 +69,9 @@ FireControl::FireControl(BattleState& state, BattleLog& log, const ExchangeRules
     const int side = sideOfSlot(slot);
     hitChance_[slot] = torpedoHitChance(state_.SlotAccuracy[slot], rules_.values.ComputerPct[side],
                                         rules_.values.JammerPct[otherSide(side)]);
-    const std::int64_t order = std::int64_t{state_.Initiative[side]} + state_.SlotInit[slot];
-    firingKey_[slot] = order * RangeSpan + (RangeSpan / 2 - 1 - state_.SlotRange[slot]);
   }
-  for (int range = 0; range < PlannedRanges; ++range) plans_[range] = planFor(range);
+  const FiringKeys keys = firingKeys(state_);
+  for (int range = 0; range < PlannedRanges; ++range) plans_[range] = planFiring(state_, keys, range);
 }
 
 double FireControl::draw() {
@@ -83,42 +79,12 @@ double FireControl::draw() {
   return random_.Draw();
 }
 
-// The firing order at a range is fixed for the whole battle unless two slots of different sides
-// that both reach it share effective initiative and reach: only those comparisons draw.
-FireControl::FiringPlan FireControl::planFor(int range) const {
-  FiringPlan plan;
-  for (int slot = 0; slot < SlotCount; ++slot)
-    if (state_.SlotQty[slot] > 0 && state_.SlotRange[slot] >= range)
-      plan.slots[plan.count++] = static_cast<std::int8_t>(slot);
-  std::stable_sort(plan.slots.begin(), plan.slots.begin() + plan.count,
-                   [&](int a, int b) { return firingKey_[a] > firingKey_[b]; });
-  for (int i = 0; i < plan.count; ++i) {
-    const int slot = plan.slots[i];
-    const int side = sideOfSlot(slot);
-    plan.bySide[side][plan.countBySide[side]++] = static_cast<std::int8_t>(slot);
-  }
-  plan.drawFree = true;
-  for (int i = 0; i < plan.countBySide[0]; ++i) {
-    const int slotA = plan.bySide[0][i];
-    for (int j = 0; j < plan.countBySide[1]; ++j) {
-      const int slotB = plan.bySide[1][j];
-      const auto rowBit = static_cast<std::uint8_t>(1u << (slotB - RowsPerSide));
-      if (firingKey_[slotB] == firingKey_[slotA]) {
-        plan.equalRowsB[slotA] |= rowBit;
-        plan.drawFree = false;
-      }
-      if (firingKey_[slotB] > firingKey_[slotA]) plan.greaterRowsB[slotA] |= rowBit;
-    }
-  }
-  return plan;
-}
-
-std::array<std::int32_t, 3 * SideCount> FireControl::fleets() const {
-  return {state_.ShipsLeft[0], state_.ShipsLeft[1], state_.FleetArmour[0],
+FireControl::Fleets FireControl::fleets() const {
+  return {state_.ShipsLeft[0],   state_.ShipsLeft[1],    state_.FleetArmour[0],
           state_.FleetArmour[1], state_.FleetShields[0], state_.FleetShields[1]};
 }
 
-void FireControl::restoreFleets(const std::array<std::int32_t, 3 * SideCount>& saved) {
+void FireControl::restoreFleets(const Fleets& saved) {
   for (int side = 0; side < SideCount; ++side) {
     state_.ShipsLeft[side] = saved[side];
     state_.FleetArmour[side] = saved[SideCount + side];
@@ -130,72 +96,39 @@ bool FireControl::sideEliminated() const { return state_.ShipsLeft[0] <= 0 || st
 
 void FireControl::FireExchange(bool commit, int range) {
   const bool planned = shortcutsTaken() && range >= 0 && range < PlannedRanges;
-  // Without draws a trial exchange depends on nothing but the fleets it starts from, and in one
-  // round every movement step starts from the same fleets.
+  // In one round every movement step starts its trial exchanges from the same fleets.
   TrialMemo* memo = (!commit && planned) ? &trialMemos_[range] : nullptr;
-  const auto saved = fleets();
+  const Fleets saved = fleets();
   if (memo && memo->filled && memo->fleets == saved) {
+    if (memo->quiet) replayDraws(plans_[range]);
     state_.Damage = memo->damage;
     return;
   }
+  if (memo && quietTrial(plans_[range], range)) {
+    *memo = TrialMemo{true, true, saved, state_.Damage};
+    return;
+  }
   drawsTaken_ = 0;
-  if (!planned)
+  if (!planned) {
     fireByPasses(commit, range);
-  else if (plans_[range].drawFree)
+  } else if (plans_[range].drawFree) {
     fireByPlan(plans_[range], commit, range);
-  else
-    fireByPlannedPasses(plans_[range], commit, range);
+  } else {
+    runPlannedPasses(plans_[range], [this] { return draw(); }, [&](int slot) {
+      fireSlot(slot, commit, range);
+      return sideEliminated();
+    });
+  }
   if (commit) return;
   for (int side = 0; side < SideCount; ++side) {
-    state_.Damage[side] =
-        (std::int64_t{saved[SideCount + side]} - state_.FleetArmour[side]) +
-        (std::int64_t{saved[2 * SideCount + side]} - state_.FleetShields[side]);
+    state_.Damage[side] = (std::int64_t{saved[SideCount + side]} - state_.FleetArmour[side]) +
+                          (std::int64_t{saved[2 * SideCount + side]} - state_.FleetShields[side]);
   }
   restoreFleets(saved);
-  if (memo && drawsTaken_ == 0) *memo = TrialMemo{true, saved, state_.Damage};
+  if (memo && drawsTaken_ == 0) *memo = TrialMemo{true, false, saved, state_.Damage};
 }
 
-void FireControl::fireByPlan(const FiringPlan& plan, bool commit, int range) {
-  for (int i = 0; i < plan.count; ++i) {
-    fireSlot(plan.slots[i], commit, range);
-    if (sideEliminated()) return;
-  }
-}
-
-// The passes of the scan below, worked out from the plan. Side "A"'s slots come first in the scan
-// and never draw against each other, so they leave A's best slot as the candidate, and A's slots
-// fire in their plan order. Side "B"'s slots then meet that candidate in slot order: each B slot of
-// equal key takes one draw, until one wins (it becomes the candidate) or a B slot of greater key
-// takes over; from then on only B slots meet, without draws, and B's best of them wins.
-void FireControl::fireByPlannedPasses(const FiringPlan& plan, bool commit, int range) {
-  unsigned unfiredB = 0;
-  for (int i = 0; i < plan.countBySide[1]; ++i) unfiredB |= 1u << (plan.bySide[1][i] - RowsPerSide);
-  int nextA = 0;
-  int nextB = 0;
-  while (nextA < plan.countBySide[0] || unfiredB != 0) {
-    while (nextB < plan.countBySide[1] && (unfiredB >> (plan.bySide[1][nextB] - RowsPerSide) & 1u) == 0) ++nextB;
-    const int bestB = nextB < plan.countBySide[1] ? plan.bySide[1][nextB] : -1;
-    int winner = bestB;
-    if (nextA < plan.countBySide[0]) {
-      const int bestA = plan.bySide[0][nextA];
-      const unsigned greater = plan.greaterRowsB[bestA] & unfiredB;
-      unsigned equal = plan.equalRowsB[bestA] & unfiredB;
-      // Only the equal B slots before the first greater one meet A's candidate.
-      if (greater != 0) equal &= (greater & (0u - greater)) - 1;
-      winner = greater != 0 ? bestB : bestA;
-      for (; equal != 0; equal &= equal - 1) {
-        if (draw() < 0.5) continue;
-        if (greater == 0) winner = RowsPerSide + std::countr_zero(equal);
-        break;
-      }
-      if (winner == bestA) ++nextA;
-    }
-    if (winner >= RowsPerSide) unfiredB &= ~(1u << (winner - RowsPerSide));
-    fireSlot(winner, commit, range);
-    if (sideEliminated()) return;
-  }
-}
-
+// The exchange as a sequence of firing passes, each a scan of all fourteen slots.
 void FireControl::fireByPasses(bool commit, int range) {
   std::array<bool, SlotCount> fired{};
   // Which slots are ruled out and each slot's effective initiative cannot change within an
@@ -211,8 +144,7 @@ void FireControl::fireByPasses(bool commit, int range) {
       fired[candidate] = true;
       fireSlot(candidate, commit, range);
     }
-    if (std::all_of(fired.begin(), fired.end(), [](bool f) { return f; }) || sideEliminated())
-      return;
+    if (std::all_of(fired.begin(), fired.end(), [](bool f) { return f; }) || sideEliminated()) return;
   }
 }
 
@@ -234,6 +166,63 @@ int FireControl::scanForCandidate(const std::array<bool, SlotCount>& fired,
     }
   }
   return fired[candidate] ? -1 : candidate;
+}
+
+void FireControl::fireByPlan(const FiringPlan& plan, bool commit, int range) {
+  for (int i = 0; i < plan.count; ++i) {
+    fireSlot(plan.slots[i], commit, range);
+    if (sideEliminated()) return;
+  }
+}
+
+// The draws of a quiet exchange's firing passes, which no salvo can end early.
+void FireControl::replayDraws(const FiringPlan& plan) {
+  if (plan.drawFree) return;
+  runPlannedPasses(plan, [this] { return draw(); }, [](int) { return false; });
+}
+
+// A trial exchange in which, whatever the firing order, no target's shields run out and no ship
+// is killed: every beam then ends in the shields, every torpedo salvo keeps its hits and strikes
+// the armour with hits x half, and each such salvo lowers the armour of S ships by S x (that
+// divided by S, rounded up). The losses are the same in every order, so only the firing passes
+// are run, for their draws, and Damage is filled from the sums. False, with nothing changed,
+// when that cannot be shown.
+bool FireControl::quietTrial(const FiringPlan& plan, int range) {
+  std::array<std::int64_t, SideCount> perShip{}, shieldLoss{}, armourSteps{}, largestArmourDamage{};
+  for (int side = 0; side < SideCount; ++side) {
+    perShip[side] = armourPerShipLeft(side);
+    if (perShip[side] < 1 || state_.FleetArmour[side] != state_.ShipsLeft[side] * perShip[side]) return false;
+  }
+  for (int i = 0; i < plan.count; ++i) {
+    const int slot = plan.slots[i];
+    const int side = sideOfSlot(slot);
+    const int target = otherSide(side);
+    const std::int64_t damage = state_.SlotDamage[slot];
+    if (damage < 0) return false;
+    if (!rules_.weapons[slot].torpedo) {
+      shieldLoss[target] += beamSalvo(slot, range);
+      continue;
+    }
+    const std::int64_t shots = std::int64_t{state_.ShipsLeft[side]} * state_.SlotQty[slot];
+    const ExpectedHits expected = torpedoSalvo(slot, shots);
+    if (expected.rolled) return false;
+    const std::int64_t half = damage / 2;
+    shieldLoss[target] += (shots - expected.hits) * (damage / 8) + expected.hits * half;
+    const std::int64_t armourDamage = expected.hits * half;
+    const std::int64_t ships = state_.ShipsLeft[target];
+    armourSteps[target] += (armourDamage + ships - 1) / ships;
+    largestArmourDamage[target] = std::max(largestArmourDamage[target], armourDamage);
+  }
+  for (int side = 0; side < SideCount; ++side) {
+    // Shields above 0 after every salvo; every salvo's armour damage below the armour per ship
+    // left at its turn, however many salvos went before it.
+    if (shieldLoss[side] >= state_.FleetShields[side]) return false;
+    if (armourSteps[side] + largestArmourDamage[side] >= perShip[side]) return false;
+  }
+  for (int side = 0; side < SideCount; ++side)
+    state_.Damage[side] = shieldLoss[side] + state_.ShipsLeft[side] * armourSteps[side];
+  replayDraws(plan);
+  return true;
 }
 
 void FireControl::fireSlot(int slot, bool commit, int range) {
@@ -260,17 +249,18 @@ std::int64_t FireControl::beamDamage(int slot, int range) const {
   return damage;
 }
 
+// The beam damage, remembered with the firer's ships left it was worked out for.
+std::int64_t FireControl::beamSalvo(int slot, int range) {
+  if (!shortcutsTaken() || range < 0 || range >= PlannedRanges) return beamDamage(slot, range);
+  const std::int32_t shipsLeft = state_.ShipsLeft[sideOfSlot(slot)];
+  BeamMemo& memo = beamMemos_[slot][range];
+  if (memo.shipsLeft != shipsLeft) memo = {shipsLeft, beamDamage(slot, range)};
+  return memo.damage;
+}
+
 std::int64_t FireControl::FireBeam(int slot, int range) {
-  const int side = sideOfSlot(slot);
-  const int target = otherSide(side);
-  std::int64_t damage = 0;
-  if (shortcutsTaken() && range >= 0 && range < PlannedRanges) {
-    BeamMemo& memo = beamMemos_[slot][range];
-    if (memo.shipsLeft != state_.ShipsLeft[side]) memo = {state_.ShipsLeft[side], beamDamage(slot, range)};
-    damage = memo.damage;
-  } else {
-    damage = beamDamage(slot, range);
-  }
+  const int target = otherSide(sideOfSlot(slot));
+  const std::int64_t damage = beamSalvo(slot, range);
 
   std::int64_t shields = std::int64_t{state_.FleetShields[target]} - damage;
   std::int64_t armourDamage = 0;
@@ -289,14 +279,7 @@ std::int64_t FireControl::FireTorpedo(int slot) {
   const std::int64_t shots = std::int64_t{state_.ShipsLeft[side]} * state_.SlotQty[slot];
   const Fixed chance = hitChance_[slot];
 
-  ExpectedHits expected;
-  if (shortcutsTaken()) {
-    TorpedoMemo& memo = torpedoMemos_[slot];
-    if (memo.shots != shots) memo = {shots, expectedHits(shots, chance)};
-    expected = memo.expected;
-  } else {
-    expected = expectedHits(shots, chance);
-  }
+  const ExpectedHits expected = torpedoSalvo(slot, shots);
   const std::int64_t hits = expected.rolled ? rolledHits(shots, chance) : expected.hits;
 
   // Misses strike the shields alone with an eighth of the damage.
@@ -325,6 +308,14 @@ std::int64_t FireControl::FireTorpedo(int slot) {
   if (hits > 0 && perShip >= 1 && armourDamage >= hits * perShip)
     return finishKills(target, hits * perShip, hits);
   return ResolveKills(target, armourDamage);
+}
+
+// The expected hits, remembered with the shots they were worked out for.
+FireControl::ExpectedHits FireControl::torpedoSalvo(int slot, std::int64_t shots) {
+  if (!shortcutsTaken()) return expectedHits(shots, hitChance_[slot]);
+  TorpedoMemo& memo = torpedoMemos_[slot];
+  if (memo.shots != shots) memo = {shots, expectedHits(shots, hitChance_[slot])};
+  return memo.expected;
 }
 
 // Rounding a small salvo's expected hits would distort it too much: a ratio of rounded to

@@ -11,6 +11,7 @@
 #include "battle/battle_log.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/firing_plan.h"
 #include "battle/random_source.h"
 #include "catalogue/fixed.h"
 
@@ -34,9 +35,8 @@ struct ExchangeRules {
 
 ExchangeRules exchangeRulesFrom(const BattleSetup& setup);
 
-// Both ways of choosing the next slot and fighting trial exchanges give the same salvos, log and
-// draws; Taken is faster. Refused plays every firing pass as a scan of all slots, and every trial
-// exchange in full, and exists to check Taken against.
+// Both ways give the same salvos, log and draws; Taken is faster. Refused fights every exchange
+// as a scan of all slots per firing pass and every salvo afresh, and exists to check Taken by.
 enum class FiringShortcuts { Taken, Refused };
 
 class FireControl {
@@ -48,7 +48,7 @@ class FireControl {
 
   // A real exchange (commit) lowers the fleets and appends one firing entry per salvo; the round
   // report that ends it is the caller's. A trial exchange leaves ShipsLeft, FleetArmour,
-  // FleetShields and the log as it found them and fills Damage; both take draws.
+  // FleetShields and the log as it found them and fills Damage. Both take their draws.
   void FireExchange(bool commit, int range);
 
   // The salvo steps; each returns the ships killed.
@@ -60,65 +60,58 @@ class FireControl {
   Fixed hitChance(int slot) const { return hitChance_[slot]; }
 
  private:
+  // Ranges 0 to 9, the board's, have plans and remembered results.
   static constexpr int PlannedRanges = 10;
+  using Fleets = std::array<std::int32_t, 3 * SideCount>;
 
-  // The slots that reach one range, best first: highest effective initiative, then shorter
-  // reach, then lower slot. Without a tie between the sides this is the firing order itself.
-  struct FiringPlan {
-    bool drawFree = false;
-    int count = 0;
-    std::array<std::int8_t, SlotCount> slots{};
-    // The same slots side by side, and for each row of Side "A" the rows of Side "B" (a bit
-    // each) whose key equals or exceeds that row's.
-    std::array<std::array<std::int8_t, RowsPerSide>, SideCount> bySide{};
-    std::array<int, SideCount> countBySide{};
-    std::array<std::uint8_t, RowsPerSide> equalRowsB{};
-    std::array<std::uint8_t, RowsPerSide> greaterRowsB{};
-  };
-  // A trial exchange that took no draws, by the fleets it started from.
+  // A trial exchange whose Damage depends on nothing but the fleets it started from: one that
+  // took no draws, or a quiet one, whose firing passes must still take their draws again.
   struct TrialMemo {
     bool filled = false;
-    std::array<std::int32_t, 3 * SideCount> fleets{};
+    bool quiet = false;
+    Fleets fleets{};
     std::array<std::int64_t, SideCount> damage{};
-  };
-  // A salvo's first steps depend only on the firer's ships left (and the range), which rarely
-  // change; the last result is kept with what it was computed from.
-  struct BeamMemo {
-    std::int32_t shipsLeft = -1;
-    std::int64_t damage = 0;
-  };
-  struct ArmourMemo {
-    std::int32_t fleetArmour = 0;
-    std::int32_t shipsLeft = 0;
-    std::int64_t perShip = 0;
   };
   // The hits of a salvo rounded from its expected value, or that every shot must be rolled.
   struct ExpectedHits {
     std::int64_t hits = 0;
     bool rolled = false;
   };
+  // Values that depend on little and change rarely, each kept with what it was worked out from.
+  struct BeamMemo {
+    std::int32_t shipsLeft = -1;
+    std::int64_t damage = 0;
+  };
   struct TorpedoMemo {
     std::int64_t shots = -1;
     ExpectedHits expected;
   };
+  struct ArmourMemo {
+    std::int32_t fleetArmour = 0;
+    std::int32_t shipsLeft = 0;
+    std::int64_t perShip = 0;
+  };
 
+  bool shortcutsTaken() const { return shortcuts_ == FiringShortcuts::Taken; }
   double draw();
-  void fireSlot(int slot, bool commit, int range);
-  void fireByPlan(const FiringPlan& plan, bool commit, int range);
-  void fireByPlannedPasses(const FiringPlan& plan, bool commit, int range);
-  void fireByPasses(bool commit, int range);
-  int scanForCandidate(const std::array<bool, SlotCount>& fired,
-                       const std::array<std::int32_t, SlotCount>& order);
+  Fleets fleets() const;
+  void restoreFleets(const Fleets& saved);
   bool sideEliminated() const;
+
+  void fireByPasses(bool commit, int range);
+  int scanForCandidate(const std::array<bool, SlotCount>& fired, const std::array<std::int32_t, SlotCount>& order);
+  void fireByPlan(const FiringPlan& plan, bool commit, int range);
+  void replayDraws(const FiringPlan& plan);
+  bool quietTrial(const FiringPlan& plan, int range);
+  void fireSlot(int slot, bool commit, int range);
+
   std::int64_t beamDamage(int slot, int range) const;
+  std::int64_t beamSalvo(int slot, int range);
   static ExpectedHits expectedHits(std::int64_t shots, Fixed chance);
+  ExpectedHits torpedoSalvo(int slot, std::int64_t shots);
   std::int64_t rolledHits(std::int64_t shots, Fixed chance);
   std::int64_t finishKills(int side, std::int64_t armourDamage, std::int64_t shipsKilled);
   std::int64_t armourPerShipLeft(int side);
-  std::array<std::int32_t, 3 * SideCount> fleets() const;
-  void restoreFleets(const std::array<std::int32_t, 3 * SideCount>& saved);
-  FiringPlan planFor(int range) const;
-  bool shortcutsTaken() const { return shortcuts_ == FiringShortcuts::Taken; }
 
   BattleState& state_;
   BattleLog& log_;
@@ -126,8 +119,6 @@ class FireControl {
   RandomSource& random_;
   FiringShortcuts shortcuts_;
   std::array<Fixed, SlotCount> hitChance_{};
-  // Effective initiative and reach in one number: the greater fires first.
-  std::array<std::int64_t, SlotCount> firingKey_{};
   std::array<FiringPlan, PlannedRanges> plans_{};
   std::array<TrialMemo, PlannedRanges> trialMemos_{};
   std::array<std::array<BeamMemo, PlannedRanges>, SlotCount> beamMemos_{};

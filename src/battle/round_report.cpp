@@ -9,7 +9,6 @@ namespace dravolux {
 namespace {
 
 constexpr std::size_t PageLimit = 1'000;
-constexpr std::int16_t OneTurnRounds = 16;
 
 std::string sideName(int side) {
   std::string text = "Side \"";

@@ -1,5 +1,6 @@
-// The six derived values of a side as the window shows them: each reads the side's controls, computes
-// with the core's function, stores the field in sideValues and sets the value label's caption.
+// The six derived values of a side as the window shows them: each reads the side's controls,
+// computes with the core's function, stores the field in sideValues and sets the value label's
+// caption.
 
 #include "catalogue/caption_format.h"
 #include "catalogue/derived_values.h"
@@ -26,8 +27,8 @@ std::int16_t quantityIn(const QLineEdit* box) {
   return readLenientQuantity(box->text().toStdString());
 }
 
-// The catalogue value of the type selected in the list. A list whose selection lies outside the table
-// (none selected) reads as 0, so a procedure can never read beyond a table.
+// The catalogue value of the type selected in the list. A list whose selection lies outside the
+// table (none selected) reads as 0, so a procedure can never read beyond a table.
 template <class Value, std::size_t Size>
 Value selectedValue(const std::array<Value, Size>& table, const TypeList* list) {
   const int position = list->selectedPosition();

@@ -1,10 +1,11 @@
 // The handlers that keep each side's number fields consistent and its derived values current: the
-// entry check of every paired text box, the write-back of every paired scroll bar, and the lists and
-// check box that recompute a side directly.
+// entry check of every paired text box, the write-back of every paired scroll bar, and the lists
+// and check box that recompute a side directly.
 //
 // Setting a box or a bar runs its handler at once, nested: an accepted entry moves the bar, whose
 // write-back sets the box to the plain digits, whose check finds the bar at that value already and
-// so goes no further. Every check that accepts recomputes, nested ones too; each run gives the same.
+// so goes no further. Every check that accepts recomputes, nested ones too; each run gives the
+// same result.
 
 #include "catalogue/number_reading.h"
 #include "ui/controls/vertical_scroll_bar.h"
@@ -27,9 +28,9 @@ constexpr std::int16_t ButtonsOk = 0;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-// Converts the box's text and moves the bar to it; a text that does not convert, or a value the bar
-// refuses, is told under the caption of the index-0 label and replaced by "0", and the conversion is
-// tried again. Returns once the bar holds the box's value.
+// Converts the box's text and moves the bar to it; a text that does not convert, or a value the
+// bar refuses, is told under the caption of the index-0 label and replaced by "0", and the
+// conversion is tried again. Returns once the bar holds the box's value.
 void acceptEntry(MessageService& messages, QLineEdit* box, VerticalScrollBar* bar,
                  const QLabel* titleLabel, const char* prompt) {
   for (;;) {

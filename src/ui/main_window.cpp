@@ -39,7 +39,8 @@ frmMain::frmMain(DialogService& dialogs, OpenWindows& windows)
     : messages(dialogs),
       CommonDialog1(dialogs),
       printing(dialogs, messages),
-      openWindows(windows) {
+      openWindows(windows),
+      roundReport(*this, messages) {
   setWindowTitle(QStringLiteral("Orvanta! - Dravolux"));
   setWindowIcon(windowIcon());
 
@@ -86,6 +87,16 @@ void frmMain::connectHandlers() {
   connect(mnuPrintSetupItem, &QAction::triggered, this, &frmMain::mnuPrintSetupItem_Click,
           Qt::DirectConnection);
   connect(mnuAboutItem, &QAction::triggered, this, &frmMain::mnuAboutItem_Click,
+          Qt::DirectConnection);
+  connect(mnuCalculateItem, &QAction::triggered, this, &frmMain::RunBattle, Qt::DirectConnection);
+  connect(mnuNewBattleItem, &QAction::triggered, this, &frmMain::NewBattle, Qt::DirectConnection);
+  connect(mnuOpenBattleItem, &QAction::triggered, this, &frmMain::OpenBattle,
+          Qt::DirectConnection);
+  connect(mnuSaveBattleItem, &QAction::triggered, this, &frmMain::SaveBattle,
+          Qt::DirectConnection);
+  connect(mnuSaveBattleAsItem, &QAction::triggered, this, &frmMain::SaveBattleAs,
+          Qt::DirectConnection);
+  connect(mnuExitItem, &QAction::triggered, this, &frmMain::mnuExitItem_Click,
           Qt::DirectConnection);
 
   connectEach(txtArmourQty, &QLineEdit::textChanged, &frmMain::txtArmourQty_Change);

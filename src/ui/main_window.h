@@ -4,14 +4,27 @@
 // name (MainWindowControls); each event that has a handler runs the slot named after the control
 // and the event, at once, on a direct connection.
 
+// The battle is plain C++ and free to use the words that Qt keeps as macros (slots, signals, emit).
+#pragma push_macro("slots")
+#pragma push_macro("signals")
+#pragma push_macro("emit")
+#undef slots
+#undef signals
+#undef emit
+#include "battle/battle_driver.h"
+#pragma pop_macro("emit")
+#pragma pop_macro("signals")
+#pragma pop_macro("slots")
 #include "battle/random_source.h"
 #include "catalogue/component_catalogue.h"
 #include "catalogue/side_values.h"
+#include "ui/battle_files.h"
 #include "ui/controls/control_tags.h"
 #include "ui/main_window_controls.h"
 #include "ui/services/common_dialog.h"
 #include "ui/services/message_box.h"
 #include "ui/window_printing.h"
+#include "ui/window_round_report.h"
 
 #include <QMainWindow>
 
@@ -43,6 +56,10 @@ class frmMain : public QMainWindow, public MainWindowControls {
   // The controls in the window's order, each with its Tag.
   ControlTags controlTags;
   OpenWindows& openWindows;
+  // The last calculation's battle state and log, kept until the next one rebuilds them.
+  Battle battle;
+  // How each round of a battle shows on this window.
+  WindowRoundReport roundReport;
 
   // Shows the panel of side 0 or 1 over the other one.
   void bringPanelToFront(int side);
@@ -57,7 +74,24 @@ class frmMain : public QMainWindow, public MainWindowControls {
   void CalcShields(int side);
   void CalcArmour(int side);
 
+  // The save prompt, asked before the current battle file is given up (battle_files.h).
+  SavePromptResult SavePrompt();
+  // Open's clearing of the battle options, the progress bar and the result labels.
+  void ClearResults();
+  // The shut-down: closes every open window, the most recently opened first, and ends the program.
+  void Terminate();
+
  public slots:
+  // Click of mnuSaveBattleItem (Ctrl+S, the toolbar's "Save"): true once the battle is written.
+  bool SaveBattle();
+  // Click of mnuSaveBattleAsItem (Ctrl+V).
+  void SaveBattleAs();
+  // Click of mnuOpenBattleItem (Ctrl+O, the toolbar's "Open").
+  void OpenBattle();
+  // Click of mnuNewBattleItem (Ctrl+N, the toolbar's "New").
+  void NewBattle();
+  // Click of mnuExitItem (Ctrl+X): the save prompt, then the shut-down.
+  void mnuExitItem_Click();
   // Click of tbsMain: the selected tab's side to the front, the focus into its description.
   void tbsMain_Click();
   // Ctrl+A and Ctrl+B: select the tab, then run the tab strip's Click even if it was selected.
@@ -72,6 +106,9 @@ class frmMain : public QMainWindow, public MainWindowControls {
   void mnuPrintItem_Click();
   void mnuPrintSetupItem_Click();
   void mnuAboutItem_Click();
+  // Click of mnuCalculateItem (Ctrl+C, the toolbar's "Calculate"): plays the battle of the two
+  // sides as the window defines them.
+  void RunBattle();
 
   // Change of the paired text boxes and scroll bars; index is the side, for weapons the slot.
   void txtArmourQty_Change(int index);
@@ -106,6 +143,8 @@ class frmMain : public QMainWindow, public MainWindowControls {
  protected:
   // The key preview: KeyPress of the focused control of this window goes to frmMain_KeyDown.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the window by its frame ends the program as the shut-down does, without the save prompt.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void connectHandlers();

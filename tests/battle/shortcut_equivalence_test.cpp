@@ -42,6 +42,7 @@ class SetupMaker {
     setup.FirstTorpedoType = static_cast<std::uint8_t>(pick(0, 5));
     setup.FirstCapitalMissileType = static_cast<std::uint8_t>(pick(0, 8));
     const bool equalMasses = chance(50);
+    const bool sturdy = chance(35);
     for (int side = 0; side < SideCount; ++side) {
       SideSetup& s = setup.sides[side];
       s.mass = static_cast<std::int16_t>(equalMasses ? 100 : pick(0, 3));
@@ -58,6 +59,11 @@ class SetupMaker {
       for (auto& row : s.rows) row = this->row(setup);
       setup.values.ArmourPerShip[side] = chance(3) ? 0 : pick(1, chance(20) ? 100 : 3'000);
       setup.values.ShieldsPerShip[side] = chance(30) ? 0 : pick(1, 300);
+      // Sturdy fleets, whose exchanges often neither empty the shields nor kill a ship.
+      if (sturdy) {
+        setup.values.ArmourPerShip[side] = pick(2'000, 100'000);
+        setup.values.ShieldsPerShip[side] = pick(1'000, 20'000);
+      }
       setup.values.ComputerPct[side] = static_cast<std::uint8_t>(chance(50) ? 0 : pick(0, 95));
       setup.values.JammerPct[side] = static_cast<std::uint8_t>(chance(50) ? 0 : pick(0, 95));
       setup.values.CapacitorFactor[side] = static_cast<std::uint8_t>(chance(60) ? 0 : pick(100, 250));
@@ -181,8 +187,11 @@ TEST(ShortcutEquivalence, ExchangesInSequence) {
       if (step % 10 == 0 || start.ShipsLeft[0] <= 0 || start.ShipsLeft[1] <= 0) {
         for (int side = 0; side < SideCount; ++side) {
           start.ShipsLeft[side] = maker.pick(1, 30);
-          start.FleetArmour[side] = start.ShipsLeft[side] * maker.pick(0, 80);
-          start.FleetShields[side] = maker.chance(40) ? 0 : maker.pick(0, 500);
+          const bool sturdy = maker.chance(40);
+          // Now and then armour that is not yet spread evenly over the ships.
+          start.FleetArmour[side] = start.ShipsLeft[side] * maker.pick(0, sturdy ? 20'000 : 80) +
+                                    (maker.chance(25) ? maker.pick(0, start.ShipsLeft[side] - 1) : 0);
+          start.FleetShields[side] = maker.chance(30) ? 0 : maker.pick(0, sturdy ? 200'000 : 500);
         }
       }
       for (BattleState& state : states) {

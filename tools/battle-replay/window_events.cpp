@@ -202,7 +202,13 @@ JsonValue endEvent(const frmMain& window, bool withLog) {
                      {"progress", std::move(progress.caption)},
                      {"bar", std::move(progress.bar)},
                      {"results", std::move(progress.results)}};
-  (void)withLog;
+  const BattleState& state = window.battle.state();
+  const BattleLog& log = window.battle.log();
+  members.emplace_back("logNo", JsonValue::number(std::int64_t{log.LogNo}));
+  members.emplace_back("shipsLeft", JsonValue::numbers(state.ShipsLeft));
+  members.emplace_back("fleetArmour", JsonValue::numbers(state.FleetArmour));
+  members.emplace_back("fleetShields", JsonValue::numbers(state.FleetShields));
+  if (withLog) members.emplace_back("log", JsonValue::fromUtf8(log.LogText));
   return JsonValue::object(members);
 }
 
