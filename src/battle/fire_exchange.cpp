@@ -170,7 +170,7 @@ int FireControl::scanForCandidate(const std::array<bool, SlotCount>& fired,
 
 void FireControl::fireByPlan(const FiringPlan& plan, bool commit, int range) {
   for (int i = 0; i < plan.count; ++i) {
-    fireSlot(plan.slots[i], commit, range);
+    fireSlot(plan.orderedSlots[i], commit, range);
     if (sideEliminated()) return;
   }
 }
@@ -194,7 +194,7 @@ bool FireControl::quietTrial(const FiringPlan& plan, int range) {
     if (perShip[side] < 1 || state_.FleetArmour[side] != state_.ShipsLeft[side] * perShip[side]) return false;
   }
   for (int i = 0; i < plan.count; ++i) {
-    const int slot = plan.slots[i];
+    const int slot = plan.orderedSlots[i];
     const int side = sideOfSlot(slot);
     const int target = otherSide(side);
     const std::int64_t damage = state_.SlotDamage[slot];

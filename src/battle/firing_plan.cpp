@@ -22,11 +22,11 @@ FiringKeys firingKeys(const BattleState& state) {
 FiringPlan planFiring(const BattleState& state, const FiringKeys& keys, int range) {
   FiringPlan plan;
   for (int slot = 0; slot < SlotCount; ++slot)
-    if (state.SlotQty[slot] > 0 && state.SlotRange[slot] >= range) plan.slots[plan.count++] = static_cast<std::int8_t>(slot);
-  std::stable_sort(plan.slots.begin(), plan.slots.begin() + plan.count,
+    if (state.SlotQty[slot] > 0 && state.SlotRange[slot] >= range) plan.orderedSlots[plan.count++] = static_cast<std::int8_t>(slot);
+  std::stable_sort(plan.orderedSlots.begin(), plan.orderedSlots.begin() + plan.count,
                    [&](int a, int b) { return keys[a] > keys[b]; });
   for (int i = 0; i < plan.count; ++i) {
-    const int slot = plan.slots[i];
+    const int slot = plan.orderedSlots[i];
     const int side = sideOfSlot(slot);
     plan.bySide[side][plan.countBySide[side]++] = static_cast<std::int8_t>(slot);
   }

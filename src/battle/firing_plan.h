@@ -22,7 +22,7 @@ struct FiringPlan {
   bool drawFree = true;
   // The slots that hold weapons and reach the range, best first; and the same, side by side.
   int count = 0;
-  std::array<std::int8_t, SlotCount> slots{};
+  std::array<std::int8_t, SlotCount> orderedSlots{};
   std::array<std::array<std::int8_t, RowsPerSide>, SideCount> bySide{};
   std::array<int, SideCount> countBySide{};
   // For each slot of Side "A": the rows of Side "B" (a bit each) whose key equals, or exceeds, it.

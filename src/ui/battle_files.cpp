@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,9 @@ namespace {
 using Controls = MainWindowControls;
 
 // The control arrays that battle file items come from; weapon rows are indexed by slot.
-using ControlArray =
-    std::variant<PerSide<QLineEdit> Controls::*, PerSide<TypeList> Controls::*,
-                 PerSide<TriStateCheckBox> Controls::*, PerSlot<QLineEdit> Controls::*,
-                 PerSlot<TypeList> Controls::*>;
+using ControlArray = std::variant<PerSide<QLineEdit> Controls::*, PerSide<TypeList> Controls::*,
+                                  PerSide<TriStateCheckBox> Controls::*,
+                                  PerSlot<QLineEdit> Controls::*, PerSlot<TypeList> Controls::*>;
 
 using enum BattleFileControl;
 
@@ -63,7 +63,8 @@ constexpr auto ItemControls = std::to_array<std::pair<BattleFileControl, Control
 });
 
 constexpr auto findArray(BattleFileControl control) {
-  return std::ranges::find(ItemControls, control, &std::pair<BattleFileControl, ControlArray>::first);
+  return std::ranges::find(ItemControls, control,
+                           &std::pair<BattleFileControl, ControlArray>::first);
 }
 
 static_assert(std::ranges::all_of(BattleFileItems,
@@ -169,10 +170,11 @@ bool saveToCurrentFile(frmMain& window) {
     }
     reason = saveFailureReason(file);
   }
-  tellFailure(window,
-              QStringLiteral("The battle could not be saved to %1:\r\n%2.\r\nNothing was written to it.")
-                  .arg(dialog.FileName, reason),
-              SaveFailureTitle);
+  tellFailure(
+      window,
+      QStringLiteral("The battle could not be saved to %1:\r\n%2.\r\nNothing was written to it.")
+          .arg(dialog.FileName, reason),
+      SaveFailureTitle);
   return false;
 }
 
@@ -189,7 +191,8 @@ std::optional<QString> readIntoControls(frmMain& window, const QString& path) {
   }
   file.close();
 
-  BattleFileReader reader(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  BattleFileReader reader(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   std::size_t item = 0;
   while (const std::optional<BattleFileRead> read = reader.next()) {
     ++item;

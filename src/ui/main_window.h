@@ -4,17 +4,7 @@
 // name (MainWindowControls); each event that has a handler runs the slot named after the control
 // and the event, at once, on a direct connection.
 
-// The battle is plain C++ and free to use the words that Qt keeps as macros (slots, signals, emit).
-#pragma push_macro("slots")
-#pragma push_macro("signals")
-#pragma push_macro("emit")
-#undef slots
-#undef signals
-#undef emit
 #include "battle/battle_driver.h"
-#pragma pop_macro("emit")
-#pragma pop_macro("signals")
-#pragma pop_macro("slots")
 #include "battle/random_source.h"
 #include "catalogue/component_catalogue.h"
 #include "catalogue/side_values.h"
@@ -143,7 +133,7 @@ class frmMain : public QMainWindow, public MainWindowControls {
  protected:
   // The key preview: KeyPress of the focused control of this window goes to frmMain_KeyDown.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Closing the window by its frame ends the program as the shut-down does, without the save prompt.
+  // Closing the window by its frame ends the program as the shut-down does, with no save prompt.
   void closeEvent(QCloseEvent* event) override;
 
  private:

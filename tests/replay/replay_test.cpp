@@ -3,8 +3,9 @@
 // numbers. Each expected file was worked out from the rules (see its .derivation.md), not taken from
 // the program's output.
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,8 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -108,7 +108,8 @@ struct ReplayCase {
 std::ostream& operator<<(std::ostream& out, const ReplayCase& replayCase) { return out << replayCase.name; }
 
 QString savedPath(const ReplayCase& replayCase) {
-  return OutputFolder + QLatin1Char('/') + QString::fromLatin1(replayCase.name) + QStringLiteral(".saved.kvb");
+  return OutputFolder + QLatin1Char('/') + QString::fromLatin1(replayCase.name) +
+         QStringLiteral(".saved.kvb");
 }
 
 class Replay : public ::testing::TestWithParam<ReplayCase> {};
@@ -132,11 +133,12 @@ TEST_P(Replay, PrintsTheHandWorkedEvents) {
     ASSERT_LT(i, expected.size()) << "unexpected event " << i + 1 << ": " << actual[i].toStdString();
     QJsonParseError error;
     const QJsonDocument event = QJsonDocument::fromJson(actual[i], &error);
-    ASSERT_TRUE(event.isObject()) << "event " << i + 1 << " is no JSON object (" << error.errorString().toStdString()
-                                  << "): " << actual[i].toStdString();
+    ASSERT_TRUE(event.isObject()) << "event " << i + 1 << " is no JSON object ("
+                                  << error.errorString().toStdString() << "): " << actual[i].toStdString();
     const QJsonDocument wanted = QJsonDocument::fromJson(expected[i]);
     ASSERT_TRUE(wanted.isObject()) << "expected line " << i + 1;
-    const auto difference = firstDifference(event.object(), wanted.object(), "event " + std::to_string(i + 1));
+    const auto difference =
+        firstDifference(event.object(), wanted.object(), "event " + std::to_string(i + 1));
     EXPECT_FALSE(difference) << *difference;
   }
 
@@ -152,23 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"one_turn_beams_torpedoes",
                    {"--data", "one_turn_beams_torpedoes.dat", "--battle", "one_turn_beams_torpedoes.kvb",
                     "--seed", "56"},
-                   "one_turn_beams_torpedoes.expected.jsonl", 0, "one_turn_beams_torpedoes.kvb"},
+                   "one_turn_beams_torpedoes.expected.jsonl",
+                   0,
+                   "one_turn_beams_torpedoes.kvb"},
         ReplayCase{"step_by_step_two_pages",
                    {"--data", "step_by_step_two_pages.dat", "--battle", "step_by_step_two_pages.kvb",
                     "--to-the-death", "--step"},
-                   "step_by_step_two_pages.expected.jsonl", 0},
+                   "step_by_step_two_pages.expected.jsonl",
+                   0},
         ReplayCase{"step_by_step_cancelled",
                    {"--data", "step_by_step_two_pages.dat", "--battle", "step_by_step_two_pages.kvb",
                     "--to-the-death", "--step", "--answers", "2"},
-                   "step_by_step_cancelled.expected.jsonl", 0},
+                   "step_by_step_cancelled.expected.jsonl",
+                   0},
         ReplayCase{"unreadable_battle_file",
                    {"--data", "one_turn_beams_torpedoes.dat", "--battle", "unreadable_battle_file.kvb",
                     "--no-calculate"},
-                   "unreadable_battle_file.expected.jsonl", 0},
-        ReplayCase{"number_too_large", {"--data", "number_too_large.dat", "--battle", "number_too_large.kvb"},
-                   "number_too_large.expected.jsonl", 0},
-        ReplayCase{"faulty_data_file", {"--data", "faulty_data_file.dat"}, "faulty_data_file.expected.jsonl", 1},
-        ReplayCase{"missing_data_file", {"--data", "no_such_file.dat"}, "missing_data_file.expected.jsonl", 1}),
+                   "unreadable_battle_file.expected.jsonl",
+                   0},
+        ReplayCase{"number_too_large",
+                   {"--data", "number_too_large.dat", "--battle", "number_too_large.kvb"},
+                   "number_too_large.expected.jsonl",
+                   0},
+        ReplayCase{
+            "faulty_data_file", {"--data", "faulty_data_file.dat"}, "faulty_data_file.expected.jsonl", 1},
+        ReplayCase{
+            "missing_data_file", {"--data", "no_such_file.dat"}, "missing_data_file.expected.jsonl", 1}),
     [](const ::testing::TestParamInfo<ReplayCase>& param) { return std::string(param.param.name); });
 
 struct UsageCase {
@@ -191,16 +202,16 @@ TEST_P(ReplayUsage, RefusesWithOneLineAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, ReplayUsage,
-    ::testing::Values(UsageCase{"NoArguments", {}},
-                      UsageCase{"NoDataFile", {"--battle", "one_turn_beams_torpedoes.kvb"}},
-                      UsageCase{"ValueMissing", {"--data"}},
-                      UsageCase{"UnknownOption", {"--data", "one_turn_beams_torpedoes.dat", "--fast"}},
-                      UsageCase{"NegativeSeed", {"--data", "one_turn_beams_torpedoes.dat", "--seed", "-1"}},
-                      UsageCase{"SeedBeyond64Bits",
-                                {"--data", "one_turn_beams_torpedoes.dat", "--seed", "18446744073709551616"}},
-                      UsageCase{"EmptyAnswer", {"--data", "one_turn_beams_torpedoes.dat", "--answers", "1,,7"}},
-                      UsageCase{"AnswerBeyondAByte", {"--data", "one_turn_beams_torpedoes.dat", "--answers", "256"}},
-                      UsageCase{"OptionTwice", {"--data", "a.dat", "--data", "b.dat"}}),
+    ::testing::Values(
+        UsageCase{"NoArguments", {}}, UsageCase{"NoDataFile", {"--battle", "one_turn_beams_torpedoes.kvb"}},
+        UsageCase{"ValueMissing", {"--data"}},
+        UsageCase{"UnknownOption", {"--data", "one_turn_beams_torpedoes.dat", "--fast"}},
+        UsageCase{"NegativeSeed", {"--data", "one_turn_beams_torpedoes.dat", "--seed", "-1"}},
+        UsageCase{"SeedBeyond64Bits",
+                  {"--data", "one_turn_beams_torpedoes.dat", "--seed", "18446744073709551616"}},
+        UsageCase{"EmptyAnswer", {"--data", "one_turn_beams_torpedoes.dat", "--answers", "1,,7"}},
+        UsageCase{"AnswerBeyondAByte", {"--data", "one_turn_beams_torpedoes.dat", "--answers", "256"}},
+        UsageCase{"OptionTwice", {"--data", "a.dat", "--data", "b.dat"}}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

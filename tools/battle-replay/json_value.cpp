@@ -13,14 +13,27 @@ JsonValue JsonValue::string(const QString& text) {
 }
 
 JsonValue JsonValue::fromUtf8(std::string_view utf8) {
-  std::string out = "\"";
+  // A battle log can be tens of megabytes: grown once, not by doubling.
+  std::string out;
+  out.reserve(utf8.size() + 2);
+  out += '"';
   for (const char c : utf8) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           std::array<char, 7> escape{};
@@ -49,7 +62,11 @@ JsonValue JsonValue::number(double value) {
 }
 
 JsonValue JsonValue::array(const std::vector<JsonValue>& items) {
-  std::string out = "[";
+  std::string out;
+  std::size_t size = 2;
+  for (const JsonValue& item : items) size += item.text_.size() + 1;
+  out.reserve(size);
+  out += '[';
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) out += ',';
     out += items[i].text_;
@@ -59,7 +76,11 @@ JsonValue JsonValue::array(const std::vector<JsonValue>& items) {
 }
 
 JsonValue JsonValue::object(const std::vector<std::pair<std::string_view, JsonValue>>& members) {
-  std::string out = "{";
+  std::string out;
+  std::size_t size = 2;
+  for (const auto& [name, value] : members) size += name.size() + value.text_.size() + 4;
+  out.reserve(size);
+  out += '{';
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (i > 0) out += ',';
     out += fromUtf8(members[i].first).text_;

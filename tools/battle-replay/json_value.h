@@ -3,7 +3,6 @@
 // given: the replay's events list their fields in a fixed order, which QJsonObject would sort away.
 
 #include <QString>
-
 #include <cstdint>
 #include <string>
 #include <string_view>

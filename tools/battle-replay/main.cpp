@@ -7,24 +7,22 @@
 //
 // Exit status: 0 after the last step, 1 when start-up ends the program, 2 for a bad command line.
 
-#include "replay_dialogs.h"
-#include "replay_options.h"
-#include "window_events.h"
-
-#include "ui/controls/open_windows.h"
-#include "ui/controls/tri_state_check_box.h"
-#include "ui/main_window.h"
-#include "ui/startup.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "replay_dialogs.h"
+#include "replay_options.h"
+#include "ui/controls/open_windows.h"
+#include "ui/controls/tri_state_check_box.h"
+#include "ui/main_window.h"
+#include "ui/startup.h"
+#include "window_events.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "replay_dialogs.h"
 
+#include <utility>
+
 #include "ui/controls/open_windows.h"
 #include "ui/main_window.h"
 #include "window_events.h"
-
-#include <utility>
 
 namespace dravolux::replay {
 namespace {

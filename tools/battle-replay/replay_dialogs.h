@@ -5,13 +5,14 @@
 // and every other box OK. An open or save dialog chooses the file set for it beforehand, once; any
 // other dialog is cancelled.
 
-#include "ui/services/dialog_service.h"
-
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "ui/services/dialog_service.h"
 
 namespace dravolux {
 class OpenWindows;

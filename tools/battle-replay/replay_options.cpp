@@ -50,11 +50,13 @@ ParsedOptions parseReplayOptions(const std::vector<std::string>& arguments) {
       options.saveFile = path(arguments[++i]);
     } else if (option == "--seed") {
       const auto seed = wholeNumber<std::uint64_t>(arguments[++i]);
-      if (!seed) return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + arguments[i] + "\"";
+      if (!seed)
+        return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + arguments[i] + "\"";
       options.seed = *seed;
     } else if (option == "--answers") {
       auto answers = answerList(arguments[++i]);
-      if (!answers) return "--answers needs comma-separated numbers from 0 to 255, not \"" + arguments[i] + "\"";
+      if (!answers)
+        return "--answers needs comma-separated numbers from 0 to 255, not \"" + arguments[i] + "\"";
       options.answers = std::move(*answers);
     } else if (option == "--to-the-death") {
       options.toTheDeath = true;

@@ -4,7 +4,6 @@
 //                 [--answers LIST] [--no-log] [--no-calculate] [--save FILE]
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,19 +1,18 @@
 #include "window_events.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "ui/controls/tri_state_check_box.h"
 #include "ui/controls/type_list.h"
 #include "ui/controls/vertical_scroll_bar.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-
-#include <array>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace dravolux::replay {
 namespace {
@@ -23,87 +22,84 @@ using Members = std::vector<std::pair<std::string_view, JsonValue>>;
 
 // One side's controls of each kind, in the order of the event's arrays; the weapon rows follow.
 constexpr std::array<PerSide<QLabel> Controls::*, 6> ValueLabels = {
-    &Controls::lblArmourValue, &Controls::lblShieldsValue, &Controls::lblComputersValue,
+    &Controls::lblArmourValue,  &Controls::lblShieldsValue,    &Controls::lblComputersValue,
     &Controls::lblJammersValue, &Controls::lblCapacitorsValue, &Controls::lblDeflectorsValue};
 constexpr std::array<PerSide<QLineEdit> Controls::*, 9> TextBoxes = {
-    &Controls::txtShipDesc, &Controls::txtMass, &Controls::txtNumShips,
-    &Controls::txtArmourQty, &Controls::txtShieldsQty, &Controls::txtComputersQty,
+    &Controls::txtShipDesc,   &Controls::txtMass,          &Controls::txtNumShips,
+    &Controls::txtArmourQty,  &Controls::txtShieldsQty,    &Controls::txtComputersQty,
     &Controls::txtJammersQty, &Controls::txtCapacitorsQty, &Controls::txtDeflectorsQty};
 constexpr std::array<PerSide<VerticalScrollBar> Controls::*, 8> ScrollBars = {
-    &Controls::vsbMass, &Controls::vsbNumShips, &Controls::vsbArmourQty, &Controls::vsbShieldsQty,
-    &Controls::vsbComputersQty, &Controls::vsbJammersQty, &Controls::vsbCapacitorsQty,
-    &Controls::vsbDeflectorsQty};
+    &Controls::vsbMass,          &Controls::vsbNumShips,     &Controls::vsbArmourQty,
+    &Controls::vsbShieldsQty,    &Controls::vsbComputersQty, &Controls::vsbJammersQty,
+    &Controls::vsbCapacitorsQty, &Controls::vsbDeflectorsQty};
 constexpr std::array<PerSide<TypeList> Controls::*, 9> SideLists = {
-    &Controls::cboHullType, &Controls::cboSpeed, &Controls::cboTactics,
-    &Controls::cboArmourType, &Controls::cboShieldsType, &Controls::cboComputersType,
+    &Controls::cboHullType,    &Controls::cboSpeed,          &Controls::cboTactics,
+    &Controls::cboArmourType,  &Controls::cboShieldsType,    &Controls::cboComputersType,
     &Controls::cboJammersType, &Controls::cboCapacitorsType, &Controls::cboDeflectorsType};
-constexpr std::array<PerSide<TriStateCheckBox> Controls::*, 2> CheckBoxes = {
-    &Controls::chkWarMonger, &Controls::chkShieldsRegen};
+constexpr std::array<PerSide<TriStateCheckBox> Controls::*, 2> CheckBoxes = {&Controls::chkWarMonger,
+                                                                             &Controls::chkShieldsRegen};
 
 // The names under which the start-up event lists Side "A"'s type lists, the weapon rows last.
 constexpr std::array<std::string_view, 9> SideListNames = {
     "Hull", "Speed", "Tactics", "Armour", "Shields", "Computers", "Jammers", "Capacitors", "Deflectors"};
 
 template <class Control>
-const Control& at(const frmMain& window, PerSide<Control> Controls::* controls, int side) {
+const Control& at(const frmMain& window, PerSide<Control> Controls::*controls, int side) {
   return *(window.*controls).at(static_cast<std::size_t>(side));
 }
 
-const QLineEdit& weaponQuantity(const frmMain& window, int side, int row) {
-  return *window.txtWeaponsQty.at(static_cast<std::size_t>(WeaponRowsPerSide * side + row));
-}
-const VerticalScrollBar& weaponBar(const frmMain& window, int side, int row) {
-  return *window.vsbWeaponsQty.at(static_cast<std::size_t>(WeaponRowsPerSide * side + row));
-}
 const TypeList& weaponList(const frmMain& window, int side, int row) {
   return *window.cboWeaponsType.at(static_cast<std::size_t>(WeaponRowsPerSide * side + row));
 }
 
-JsonValue bothSides(const auto& sideValue) {
-  return JsonValue::array({sideValue(0), sideValue(1)});
+// One side's controls of a kind, then the same kind in its seven weapon rows, each read as a value.
+template <class Control, std::size_t Count, class Read>
+JsonValue sideThenRows(const frmMain& window, int side,
+                       const std::array<PerSide<Control> Controls::*, Count>& controls,
+                       PerSlot<Control> Controls::*rows, Read read) {
+  std::vector<JsonValue> items;
+  for (auto control : controls) items.push_back(read(at(window, control, side)));
+  for (int row = 0; row < WeaponRowsPerSide; ++row) {
+    items.push_back(read(*(window.*rows).at(static_cast<std::size_t>(WeaponRowsPerSide * side + row))));
+  }
+  return JsonValue::array(items);
 }
+
+JsonValue bothSides(const auto& sideValue) { return JsonValue::array({sideValue(0), sideValue(1)}); }
 
 JsonValue sideValues(const frmMain& window, int side) {
   const SideValues& values = window.sideValues;
   const auto s = static_cast<std::size_t>(side);
-  return JsonValue::numbers(std::array<std::int64_t, 6>{
-      values.ArmourPerShip[s], values.ShieldsPerShip[s], values.ComputerPct[s], values.JammerPct[s],
-      values.CapacitorFactor[s], values.DeflectorFactor[s]});
+  return JsonValue::numbers(
+      std::array<std::int64_t, 6>{values.ArmourPerShip[s], values.ShieldsPerShip[s], values.ComputerPct[s],
+                                  values.JammerPct[s], values.CapacitorFactor[s], values.DeflectorFactor[s]});
 }
 
 JsonValue valueCaptions(const frmMain& window, int side) {
-  return JsonValue::arrayOf(ValueLabels, [&](auto labels) { return JsonValue::string(at(window, labels, side).text()); });
+  return JsonValue::arrayOf(ValueLabels,
+                            [&](auto labels) { return JsonValue::string(at(window, labels, side).text()); });
 }
 
 JsonValue texts(const frmMain& window, int side) {
-  std::vector<JsonValue> items;
-  for (auto boxes : TextBoxes) items.push_back(JsonValue::string(at(window, boxes, side).text()));
-  for (int row = 0; row < WeaponRowsPerSide; ++row) {
-    items.push_back(JsonValue::string(weaponQuantity(window, side, row).text()));
-  }
-  return JsonValue::array(items);
+  return sideThenRows(window, side, TextBoxes, &Controls::txtWeaponsQty,
+                      [](const QLineEdit& box) { return JsonValue::string(box.text()); });
 }
 
 JsonValue bars(const frmMain& window, int side) {
-  std::vector<JsonValue> items;
-  for (auto bar : ScrollBars) items.push_back(JsonValue::number(std::int64_t{at(window, bar, side).fieldValue()}));
-  for (int row = 0; row < WeaponRowsPerSide; ++row) {
-    items.push_back(JsonValue::number(std::int64_t{weaponBar(window, side, row).fieldValue()}));
-  }
-  return JsonValue::array(items);
+  return sideThenRows(window, side, ScrollBars, &Controls::vsbWeaponsQty, [](const VerticalScrollBar& bar) {
+    return JsonValue::number(std::int64_t{bar.fieldValue()});
+  });
 }
 
 JsonValue selected(const frmMain& window, int side) {
-  std::vector<JsonValue> items;
-  for (auto list : SideLists) items.push_back(JsonValue::number(std::int64_t{at(window, list, side).selectedPosition()}));
-  for (int row = 0; row < WeaponRowsPerSide; ++row) {
-    items.push_back(JsonValue::number(std::int64_t{weaponList(window, side, row).selectedPosition()}));
-  }
-  return JsonValue::array(items);
+  return sideThenRows(window, side, SideLists, &Controls::cboWeaponsType, [](const TypeList& list) {
+    return JsonValue::number(std::int64_t{list.selectedPosition()});
+  });
 }
 
 JsonValue checks(const frmMain& window, int side) {
-  return JsonValue::arrayOf(CheckBoxes, [&](auto box) { return JsonValue::number(std::int64_t{at(window, box, side).value()}); });
+  return JsonValue::arrayOf(
+      CheckBoxes, [&](auto box) { return JsonValue::number(std::int64_t{at(window, box, side).value()}); });
 }
 
 JsonValue entries(const TypeList& list) {
@@ -114,7 +110,8 @@ JsonValue entries(const TypeList& list) {
 
 JsonValue typeLists(const frmMain& window) {
   Members members;
-  for (std::size_t i = 0; i < SideLists.size(); ++i) members.emplace_back(SideListNames[i], entries(at(window, SideLists[i], 0)));
+  for (std::size_t i = 0; i < SideLists.size(); ++i)
+    members.emplace_back(SideListNames[i], entries(at(window, SideLists[i], 0)));
   members.emplace_back("Weapons", entries(weaponList(window, 0, 0)));
   return JsonValue::object(members);
 }
@@ -170,7 +167,9 @@ Progress progressOf(const frmMain* window) {
   }
   return {JsonValue::string(window->lblProgress->text()),
           JsonValue::number(window->prbProgress->value() / static_cast<double>(ProgressStepsPerPercent)),
-          bothSides([&](int side) { return JsonValue::string(window->lblResults.at(static_cast<std::size_t>(side))->text()); })};
+          bothSides([&](int side) {
+            return JsonValue::string(window->lblResults.at(static_cast<std::size_t>(side))->text());
+          })};
 }
 
 }  // namespace
@@ -213,7 +212,8 @@ JsonValue endEvent(const frmMain& window, bool withLog) {
 }
 
 JsonValue savedEvent(const frmMain& window) {
-  return JsonValue::object({{"event", JsonValue::fromUtf8("saved")}, {"caption", JsonValue::string(window.windowTitle())}});
+  return JsonValue::object(
+      {{"event", JsonValue::fromUtf8("saved")}, {"caption", JsonValue::string(window.windowTitle())}});
 }
 
 }  // namespace dravolux::replay
