@@ -185,7 +185,10 @@ std::optional<QString> readIntoControls(frmMain& window, const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     return QStringLiteral("%1 cannot be opened:\r\n%2.").arg(path, file.errorString());
   }
-  const QByteArray bytes = file.readAll();
+  // A battle file is a few hundred bytes; whatever "All Files" lets the user pick, reading stops
+  // far beyond any real one, so a huge file cannot exhaust the memory.
+  constexpr qint64 MostBytesRead = 16 * 1024 * 1024;
+  const QByteArray bytes = file.read(MostBytesRead);
   if (file.error() != QFileDevice::NoError) {
     return QStringLiteral("%1 cannot be read:\r\n%2.").arg(path, file.errorString());
   }

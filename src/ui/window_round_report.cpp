@@ -20,9 +20,12 @@ QString fromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Painted now: the battle keeps the event loop from running until it ends.
+// Painted now: the battle keeps the event loop from running until it ends. A caption that stays
+// as it is needs no painting, which matters in long battles where the results rarely change.
 void showCaption(QLabel* label, std::string_view caption) {
-  label->setText(fromView(caption));
+  const QString text = fromView(caption);
+  if (label->text() == text) return;
+  label->setText(text);
   label->repaint();
 }
 
@@ -37,7 +40,9 @@ void WindowRoundReport::setProgressCaption(std::string_view caption) {
 
 void WindowRoundReport::setProgressValue(double value) {
   progressValue_ = value;
-  controls_.prbProgress->setValue(roundToClamped<int>(value * ProgressStepsPerPercent));
+  const int steps = roundToClamped<int>(value * ProgressStepsPerPercent);
+  if (controls_.prbProgress->value() == steps) return;
+  controls_.prbProgress->setValue(steps);
   controls_.prbProgress->repaint();
 }
 

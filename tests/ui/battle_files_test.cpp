@@ -257,6 +257,19 @@ TEST_F(BattleFiles, ItemsAfterThe68thAreIgnored) {
   EXPECT_EQ(window->CommonDialog1.FileName, path);
 }
 
+TEST_F(BattleFiles, HugeFileOpensAsItsFirst68ItemsSay) {
+  // 68 good items followed by 40 MiB of one endless line, beyond the reading limit.
+  const QString path = pathOf(QStringLiteral("huge.bin"));
+  writeBytes(path, knownFile() + QByteArray(40 * 1024 * 1024, 'x'));
+
+  open(path);
+
+  QStringList expected;
+  for (const QByteArray& line : KnownLines) expected << asControlValue(line);
+  EXPECT_EQ(definitionsOf(*window), expected);
+  EXPECT_TRUE(records(Kind::Message).empty());
+}
+
 TEST_F(BattleFiles, NumberItemThatIsNoNumberReadsAsZero) {
   ASSERT_TRUE(window->cboArmourType[0]->selectPosition(1));
   ASSERT_TRUE(window->chkWarMonger[0]->setValue(1));

@@ -667,9 +667,9 @@ TEST_P(WithoutShips, PlaysNoRoundAndKeepsTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(EitherSide, WithoutShips, ::testing::Values(0, 1));
 
-// While the battle holds the thread, every caption and the bar are painted as they are set, also
-// when they show what they showed before (the bar stays at 0 while no armour is lost), and each
-// page finds the hourglass and its own round on the window.
+// While the battle holds the thread, every caption and the bar that a round changes are painted
+// as they are set (one that shows what it showed before needs no painting), and each page finds
+// the hourglass and its own round on the window.
 TEST_F(Calculate, EachRoundIsOnTheWindowBeforeItsPage) {
   const TypedBattle typed = slowApproach();
   typeBattle(typed, true);
@@ -683,14 +683,24 @@ TEST_F(Calculate, EachRoundIsOnTheWindowBeforeItsPage) {
   const std::array<QWidget*, 4> shownEachRound{window->lblProgress, window->prbProgress,
                                                window->lblResults[0], window->lblResults[1]};
   for (QWidget* control : shownEachRound) paints.watch(control);
+  const auto shownBy = [&](QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    return QString::number(window->prbProgress->value());
+  };
+  std::map<QWidget*, QString> shownBefore;
+  for (QWidget* control : shownEachRound) shownBefore[control] = shownBy(control);
   int pages = 0;
+  int changedAndPainted = 0;
   dialogs.onMessage = [&](const MessageRequest& request) {
     ++pages;
     SCOPED_TRACE(request.title.toStdString());
     EXPECT_EQ(mousePointer(), HourglassPointer);
     EXPECT_EQ(window->lblProgress->text(), QStringLiteral("Battle Round  %1").arg(pages));
     for (QWidget* control : shownEachRound) {
+      if (shownBy(control) == shownBefore[control]) continue;
       EXPECT_GE(paints.count(control), 1) << control->objectName().toStdString();
+      ++changedAndPainted;
+      shownBefore[control] = shownBy(control);
     }
     paints.reset();
   };
@@ -699,6 +709,7 @@ TEST_F(Calculate, EachRoundIsOnTheWindowBeforeItsPage) {
 
   EXPECT_EQ(pages, report.rounds);
   EXPECT_GT(report.rounds, 4);
+  EXPECT_GT(changedAndPainted, report.rounds) << "the progress caption alone changes every round";
   EXPECT_EQ(report.progressValue, 100);
 }
 

@@ -35,6 +35,8 @@ bool CommonDialog::show(FileDialogKind kind) {
   request.confirmOverwrite = (Flags & FlagConfirmOverwrite) != 0;
   request.pathMustExist = (Flags & FlagPathMustExist) != 0;
   request.fileMustExist = (Flags & FlagFileMustExist) != 0;
+  request.confirmCreate = (Flags & FlagConfirmCreate) != 0;
+  request.refuseReadOnly = (Flags & FlagRefuseReadOnly) != 0;
 
   const std::optional<QString> chosen = dialogs_.showFile(request);
   if (!chosen || chosen->isEmpty()) return false;

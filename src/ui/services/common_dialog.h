@@ -5,7 +5,8 @@
 // without an extension gets ".kvb".
 //
 // Of the Flags bits only those with a meaning in Qt's dialog act: 2 asks before replacing a file,
-// 2048 the folder must exist, 4096 the file must exist.
+// 2048 the folder must exist, 4096 the file must exist, 8192 asks before choosing a file that does
+// not exist, 32768 refuses a read-only file and a new file in a write-protected folder.
 
 #include "ui/services/dialog_service.h"
 
@@ -20,6 +21,8 @@ class CommonDialog {
   static constexpr std::int32_t FlagConfirmOverwrite = 2;
   static constexpr std::int32_t FlagPathMustExist = 2048;
   static constexpr std::int32_t FlagFileMustExist = 4096;
+  static constexpr std::int32_t FlagConfirmCreate = 8192;
+  static constexpr std::int32_t FlagRefuseReadOnly = 32768;
 
   explicit CommonDialog(DialogService& dialogs);
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <deque>
@@ -46,6 +47,8 @@ struct FileRequest {
   bool confirmOverwrite = false;
   bool fileMustExist = false;
   bool pathMustExist = false;
+  bool confirmCreate = false;   // ask before choosing a name that does not exist yet
+  bool refuseReadOnly = false;  // no read-only file, no new file in a write-protected folder
 };
 
 enum class PrinterDialogKind { Print, Setup };
@@ -70,7 +73,8 @@ class DialogService {
 };
 
 // Qt's message boxes and non-native file dialogs, application-modal, over the given parent (none
-// before the main window exists).
+// before the main window exists). The file dialogs keep their Qt settings (history, view) in a
+// folder of the service's own, removed with it: the program keeps nothing between runs.
 class QtDialogService : public DialogService {
  public:
   explicit QtDialogService(QWidget* parent = nullptr);
@@ -82,6 +86,7 @@ class QtDialogService : public DialogService {
 
  private:
   QWidget* parent_;
+  QTemporaryDir fileDialogSettings_;
 };
 
 // Records every box and dialog in order and answers from scripted lists. When a list runs dry a

@@ -1,8 +1,8 @@
 #include "ui/controls/pointer_guard.h"
+#include "ui/services/chosen_file_check.h"
 #include "ui/services/dialog_service.h"
 #include "ui/services/message_buttons.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 
 #include <algorithm>
 #include <array>
@@ -72,31 +73,59 @@ void scrollIfTooTall(QMessageBox& box, const QString& text, const QScreen* scree
   area->setWidget(label);
 }
 
-// Asks before accepting a name in a folder that does not exist; Qt only checks that for files that
-// must exist.
-class PathCheckingFileDialog : public QFileDialog {
+// Qt's dialog itself only refuses a missing file that must exist and asks before replacing one.
+// The other checks on an accepted name are made here, in boxes over the dialog; a name refused, or
+// not confirmed, leaves the dialog open for another.
+class CheckingFileDialog : public QFileDialog {
  public:
-  PathCheckingFileDialog(QWidget* parent, bool pathMustExist)
-      : QFileDialog(parent), pathMustExist_(pathMustExist) {}
+  CheckingFileDialog(QWidget* parent, const FileRequest& request)
+      : QFileDialog(parent), request_(request) {}
 
   void accept() override {
     const QStringList chosen = selectedFiles();
-    if (pathMustExist_ && !chosen.isEmpty()) {
-      const QFileInfo file(chosen.first());
-      if (!file.isDir() && !file.absoluteDir().exists()) {
-        QMessageBox warning(QMessageBox::Warning, windowTitle(),
-                            file.absolutePath() + QStringLiteral("\nThe folder does not exist."),
-                            QMessageBox::Ok, this);
-        warning.setTextFormat(Qt::PlainText);
-        warning.exec();
-        return;
-      }
-    }
+    if (!chosen.isEmpty() && !mayChoose(chosen.first())) return;
     QFileDialog::accept();
   }
 
  private:
-  bool pathMustExist_;
+  bool mayChoose(const QString& path) {
+    const QFileInfo file(path);
+    switch (checkChosenFile(request_, chosenFileAt(path))) {
+      case ChosenFileVerdict::PassOn:
+        return true;
+      case ChosenFileVerdict::FolderMissing:
+        warn(file.absolutePath() + QStringLiteral("\nThe folder does not exist."));
+        return false;
+      case ChosenFileVerdict::ReadOnlyFile:
+        warn(file.fileName() + QStringLiteral("\nThe file is read-only.\nChoose another file."));
+        return false;
+      case ChosenFileVerdict::ProtectedFolder:
+        warn(file.absolutePath() +
+             QStringLiteral("\nThe folder is write-protected.\nChoose another folder."));
+        return false;
+      case ChosenFileVerdict::AskCreate:
+        return askCreate(file.fileName());
+    }
+    return false;
+  }
+
+  void warn(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+
+  bool askCreate(const QString& fileName) {
+    const QString text =
+        fileName + QStringLiteral("\nThis file does not exist.\nDo you want to create it?");
+    QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+  }
+
+  const FileRequest& request_;
 };
 
 }  // namespace
@@ -136,7 +165,13 @@ std::uint8_t QtDialogService::showMessage(const MessageRequest& request) {
 }
 
 std::optional<QString> QtDialogService::showFile(const FileRequest& request) {
-  PathCheckingFileDialog dialog(parent_, request.pathMustExist);
+  // Qt's own dialog reads its "QtProject" settings when it is made and writes its history and view
+  // there when it is destroyed: they go to the service's folder or, should that be missing, to a
+  // place below a device, where no file can be made.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     fileDialogSettings_.isValid() ? fileDialogSettings_.path()
+                                                   : QStringLiteral("/dev/null"));
+  CheckingFileDialog dialog(parent_, request);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The filters show their own texts; the patterns behind them stay hidden.
