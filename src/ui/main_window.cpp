@@ -42,7 +42,8 @@ frmMain::frmMain(DialogService& dialogs, OpenWindows& windows)
       openWindows(windows),
       roundReport(*this, messages) {
   setWindowTitle(QStringLiteral("Orvanta! - Dravolux"));
-  setWindowIcon(windowIcon());
+  // The program's own icon, not QWidget::windowIcon(), which a bare call here would name.
+  setWindowIcon(dravolux::windowIcon());
 
   auto* clientArea = new QWidget(this);
   clientArea->setObjectName(QStringLiteral("clientArea"));

@@ -4,18 +4,22 @@
 #include "ui/controls/type_list.h"
 #include "ui/controls/vertical_scroll_bar.h"
 #include "ui/main_window_layout.h"
+#include "ui/pictures.h"
 #include "window_test_support.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QToolBar>
 
 #include <map>
 #include <ostream>
@@ -52,6 +56,89 @@ TEST_F(MainWindowStarted, SideAInFrontOnTabOne) {
   EXPECT_EQ(window->tbsMain->currentIndex(), 0);
   EXPECT_TRUE(window->picSide[0]->isVisible());
   EXPECT_FALSE(window->picSide[1]->isVisible());
+}
+
+TEST_F(MainWindowStarted, WindowShowsTheProgramsOwnIcon) {
+  const QIcon icon = window->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.pixmap(16, 16).toImage(), dravolux::windowIcon().pixmap(16, 16).toImage());
+}
+
+// The menu bar as the user sees it: each menu's items from the top, "-" for a separator.
+struct MenuItemCase {
+  const char* caption;
+  const char* shortcut;
+};
+
+struct MenuCase {
+  const char* caption;
+  std::vector<MenuItemCase> items;
+};
+
+TEST_F(MainWindowStarted, MenusHoldTheirItemsWithCaptionsAndShortcuts) {
+  const std::vector<MenuCase> menus = {
+      {"&File",
+       {{"&New Battle", "Ctrl+N"},
+        {"&Open Battle", "Ctrl+O"},
+        {"-", ""},
+        {"&Save Battle", "Ctrl+S"},
+        {"Sa&ve Battle As...", "Ctrl+V"},
+        {"-", ""},
+        {"P&rint Setup...", "Ctrl+R"},
+        {"&Print...", "Ctrl+P"},
+        {"-", ""},
+        {"E&xit", "Ctrl+X"}}},
+      {"&Run", {{"&Calculate", "Ctrl+C"}}},
+      {"&Tabs",
+       {{"Side \"&A\" Definition", "Ctrl+A"}, {"Side \"&B\" Definition", "Ctrl+B"}}},
+      {"&Help", {{"&About Orvanta! - Dravolux", ""}}},
+  };
+  const QList<QAction*> bar = window->menuBar()->actions();
+  ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    SCOPED_TRACE(menus[m].caption);
+    EXPECT_EQ(bar[m]->text(), QString::fromUtf8(menus[m].caption));
+    ASSERT_NE(bar[m]->menu(), nullptr);
+    const QList<QAction*> items = bar[m]->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[m].items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      const MenuItemCase& expected = menus[m].items[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(expected.caption);
+      if (QLatin1String(expected.caption) == QLatin1String("-")) {
+        EXPECT_TRUE(items[i]->isSeparator());
+        continue;
+      }
+      EXPECT_EQ(items[i]->text(), QString::fromUtf8(expected.caption));
+      EXPECT_EQ(items[i]->shortcut(), QKeySequence(QString::fromUtf8(expected.shortcut)));
+    }
+  }
+}
+
+TEST_F(MainWindowStarted, ToolbarButtonsFromTheLeftHaveTheirKeysToolTipsAndPictures) {
+  struct Place {
+    const char* key;  // nullptr: a separator
+    const char* toolTip;
+  };
+  const std::vector<Place> places = {
+      {nullptr, nullptr},      {"New", "New Battle"},   {"Open", "Open Battle"},
+      {"Save", "Save Battle"}, {nullptr, nullptr},      {"Calculate", "Calculate Battle"},
+      {nullptr, nullptr},      {"Print", "Print Battle"},
+  };
+  const QList<QAction*> buttons = window->tbrMain->actions();
+  ASSERT_EQ(buttons.size(), static_cast<qsizetype>(places.size()));
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    if (places[i].key == nullptr) {
+      EXPECT_TRUE(buttons[i]->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(buttons[i]->data().toString(), QString::fromUtf8(places[i].key));
+    EXPECT_EQ(buttons[i]->toolTip(), QString::fromUtf8(places[i].toolTip));
+    EXPECT_TRUE(buttons[i]->text().isEmpty()) << "the buttons have no captions";
+    EXPECT_FALSE(buttons[i]->icon().isNull());
+  }
+  EXPECT_EQ(window->tbsMain->tabText(0), QStringLiteral("Side \"&A\" Definition"));
+  EXPECT_EQ(window->tbsMain->tabText(1), QStringLiteral("Side \"&B\" Definition"));
 }
 
 TEST_F(MainWindowStarted, OptionsProgressAndResultsStartEmpty) {
