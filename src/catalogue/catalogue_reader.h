@@ -5,7 +5,8 @@
 // four values of any type. A section word beginning with "*" makes the record a comment; a section
 // word that is none of the ten is skipped the same way. Each used value is converted to its
 // table's element, fractions rounded half to even, and must fit it; unused values are never looked
-// at. Every section has a most and a least number of records.
+// at. Every section needs a least number of records; all but "Speed" and "Tactics" also take at
+// most as many as their tables hold.
 
 #include <filesystem>
 #include <string>

@@ -17,7 +17,9 @@ class Fixed {
   static constexpr Fixed fromRaw(std::int64_t raw) { return Fixed(raw); }
   // Exact.
   static Fixed fromInt(std::int64_t whole);
-  // Rounded to four decimals, exact halves to even; NaN gives 0, infinities saturate.
+  // Rounded to four decimals: the value times 10,000 in double precision, then rounded to the
+  // nearest whole number with halves to even, so a decimal half such as 1 / 800 = 0.00125 goes to
+  // the even neighbour. NaN gives 0, infinities saturate.
   static Fixed fromDouble(double value);
 
   constexpr std::int64_t raw() const { return raw_; }

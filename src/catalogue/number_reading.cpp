@@ -32,8 +32,11 @@ std::optional<double> parseUnsignedDecimal(std::string_view digits) {
   double value = 0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (error == std::errc::result_out_of_range) {
-    // Too many digits for a double: far beyond every range the program checks against.
-    return std::numeric_limits<double>::max();
+    // Beyond a double's reach: a whole part other than zero means too large, far beyond every
+    // range the program checks against; otherwise the number is too small to be anything but 0.
+    const std::string_view whole = std::string_view(plain).substr(0, plain.find('.'));
+    const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+    return large ? std::numeric_limits<double>::max() : 0.0;
   }
   if (error != std::errc{} || end != plain.data() + plain.size()) return std::nullopt;
   return value;

@@ -39,9 +39,11 @@ template <std::integral T>
 std::optional<T> roundToChecked(double value) {
   const double rounded = roundHalfEven(value);
   if (!std::isfinite(rounded)) return std::nullopt;
-  // Compare in double before converting: a double beyond int64 must not be cast.
+  // Compare in double before converting: a double beyond T must not be cast. The upper bound is
+  // max + 1, a power of two that a double holds exactly even where max itself rounds up to it
+  // (64-bit types).
   if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
-      rounded > static_cast<double>(std::numeric_limits<T>::max()))
+      rounded >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
     return std::nullopt;
   return static_cast<T>(rounded);
 }

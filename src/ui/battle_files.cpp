@@ -203,8 +203,9 @@ std::optional<QString> readIntoControls(frmMain& window, const QString& path) {
         read->fault ? std::optional(read->fault->message)
                     : std::visit(SetControl{read->value, item}, controlOf(window, read->item));
     if (fault) {
-      return QStringLiteral("%1 is not a battle file.\r\nReading stopped at item %2 (line %2): %3.")
-          .arg(path, QString::number(item), fromStd(*fault));
+      // Items are counted, not lines: a file that is not one of ours may hold several on a line.
+      return QStringLiteral("%1 is not a battle file.\r\nReading stopped at item %2 of %3: %4.")
+          .arg(path, QString::number(item), QString::number(BattleFileItemCount), fromStd(*fault));
     }
   }
   return std::nullopt;

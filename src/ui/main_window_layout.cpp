@@ -42,6 +42,7 @@ struct ControlSettings {
   const char* tag = "";
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
   bool bold = false;
+  int letterSpacingPercent = 100;  // label: below 100 where a caption must fit a fixed width
 };
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
@@ -69,9 +70,10 @@ QLabel* create(QWidget* holder, const ControlSettings& settings) {
   label->setTextFormat(Qt::PlainText);
   label->setText(text(settings.caption));
   label->setAlignment(settings.alignment);
-  if (settings.bold) {
+  if (settings.bold || settings.letterSpacingPercent != 100) {
     QFont font = label->font();
-    font.setBold(true);
+    font.setBold(settings.bold);
+    font.setLetterSpacing(QFont::PercentageSpacing, settings.letterSpacingPercent);
     label->setFont(font);
   }
   return label;
@@ -180,8 +182,10 @@ struct TopLevelControl {
 // clang-format off
 const auto TopLevelControls = std::to_array<TopLevelControl>({
     {DRAVOLUX_CONTROL(fraProgress), -1, nullptr, {5640, 480, 1575, 855}, {.caption = "Progress"}},
+    // The letters stand a little closer, so the last round of the longest battle,
+    // "Battle Round  32767", shows whole.
     {DRAVOLUX_CONTROL(lblProgress), -1, &Controls::fraProgress, {120, 240, 1335, 255},
-     {.tag = "CaptionNull"}},
+     {.tag = "CaptionNull", .letterSpacingPercent = 97}},
     {DRAVOLUX_CONTROL(prbProgress), -1, &Controls::fraProgress, {120, 480, 1335, 255},
      {.tag = "ValueZero"}},
     {DRAVOLUX_CONTROL(fraBattleLength), -1, nullptr, {1800, 480, 1575, 855},

@@ -277,6 +277,86 @@ TEST_P(BattleDriverTest, StepsAwayGoToTheLowerColumnAtRangeZeroAndStopAtTheEdge)
   EXPECT_EQ(battle.state().FleetArmour[A], 1'000 - 13 * 10);
 }
 
+// Two weaponless sides at battle speed 2.5 both step in all three phases of round 1; the order in
+// each phase shows who moved first. Equal masses draw in every phase of every round, also when
+// nobody then moves (16 rounds, 3 draws each); unequal masses never draw.
+TEST_P(BattleDriverTest, FirstMoverIsTheHeavierSideOrDrawnInEveryPhase) {
+  auto move = [](int number, char side, int column, int range) {
+    return std::to_string(number) + ") Side \"" + side + "\" moved to column " + std::to_string(column) +
+           ". Range now " + std::to_string(range) + ".\r\n";
+  };
+  const std::string aFirst = move(1, 'A', 3, 6) + move(2, 'B', 8, 5);
+  const std::string bFirst = move(1, 'B', 8, 6) + move(2, 'A', 3, 5);
+  const struct {
+    const char* what;
+    std::int16_t massA, massB;
+    std::vector<double> phaseDraws;
+    std::string page;
+  } cases[] = {
+      {"drawn: A, B, B", 0, 0, {0.2, 0.7, 0.5}, aFirst + move(3, 'B', 7, 4) + move(4, 'A', 4, 3) + move(5, 'B', 6, 2) + move(6, 'A', 5, 1)},
+      {"drawn: A, A, B", 7, 7, {0.4999, 0.0, 0.9}, aFirst + move(3, 'A', 4, 4) + move(4, 'B', 7, 3) + move(5, 'B', 6, 2) + move(6, 'A', 5, 1)},
+      {"A heavier", 5, 3, {}, aFirst + move(3, 'A', 4, 4) + move(4, 'B', 7, 3) + move(5, 'A', 5, 2) + move(6, 'B', 6, 1)},
+      {"B heavier", 0, 1, {}, bFirst + move(3, 'B', 7, 4) + move(4, 'A', 4, 3) + move(5, 'B', 6, 2) + move(6, 'A', 5, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BattleSetup setup = twoShips();
+    for (int side : {A, B}) setup.sides[side].speedPosition = 9;
+    setup.sides[A].mass = c.massA;
+    setup.sides[B].mass = c.massB;
+    std::vector<double> draws = c.phaseDraws;
+    if (!draws.empty()) draws.resize(3 * 16, 0.9);
+    ScriptedRandom random(draws);
+    Battle one(GetParam());
+    RecordingView recording;
+    recording.stepByStep = true;
+    one.playBattle(setup, random, recording);
+    ASSERT_EQ(recording.pages.size(), 16u);
+    EXPECT_EQ(recording.pages[0].prompt, c.page);
+    EXPECT_EQ(random.taken(), draws.size());
+  }
+}
+
+// Side "A" (battle speed 1, one step a round) carries a torpedo of reach 3 whose single shot is
+// rolled in every exchange it fires in. Out of reach it only closes in: no trial exchange, so no
+// draw until its real exchange reaches range 3; within reach each step tries ranges 0 to 3.
+TEST_P(BattleDriverTest, StepsOutOfReachPlayNoTrialExchange) {
+  BattleSetup setup = twoShips();
+  setup.sides[A].mass = 10;
+  setup.sides[A].speedPosition = 3;
+  setup.sides[A].rows[0] = weapon(TorpedoType, "Dart Torpedo", 0, 3, 50);
+  setup.sides[B].hullFixed = true;
+  ConstantRandom random(0.9);
+  std::vector<std::size_t> drawsByRound;
+  view.onRound = [&] { drawsByRound.push_back(random.taken()); };
+  battle.playBattle(setup, random, view);
+  ASSERT_EQ(drawsByRound.size(), 16u);
+  drawsByRound.resize(6);
+  // Cumulative: ranges 6, 5, 4 fire nothing; range 3 one rolled shot; then 4 trials and 1 shot.
+  EXPECT_EQ(drawsByRound, (std::vector<std::size_t>{0, 0, 0, 1, 6, 11}));
+  EXPECT_EQ(battle.state().FleetArmour[B], 1'000);
+}
+
+// A side without any filled weapon row has reach 0: it closes in until both stand in the same
+// column and stays there; the rounds without any move or salvo report no actions.
+TEST_P(BattleDriverTest, SideWithoutWeaponsClosesInToRangeZeroAndStays) {
+  BattleSetup setup = twoShips();
+  setup.sides[A].mass = 10;
+  setup.sides[A].speedPosition = 3;
+  setup.sides[B].hullFixed = true;
+  ScriptedRandom none;
+  play(setup, none);
+  ASSERT_EQ(view.pages.size(), 16u);
+  for (int round = 1; round <= 7; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(page(round), std::to_string(round) + ") Side \"A\" moved to column " + std::to_string(round + 2) +
+                               ". Range now " + std::to_string(7 - round) + ".\r\n");
+  }
+  for (int round = 8; round <= 16; ++round) EXPECT_EQ(page(round), "No actions to report.") << round;
+  EXPECT_EQ(view.pages[15].title, "Battle Round 16 Summary");
+  EXPECT_EQ(battle.log().LogNo, 8);
+}
+
 // With a weapon that reaches 9 squares the mover weighs ranges 8 and 9 as well.
 TEST_P(BattleDriverTest, ReachBeyondSevenWeighsRangesUpToNine) {
   BattleSetup setup = twoShips();

@@ -363,6 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{record("Unknown", "x", "a,b,c,d") + fileWith({}), ""},
         RangeCase{record("*Comment", "x", "a,b,c,d") + fileWith({}), ""}));
 
+TEST(CatalogueReader, RecordNumbersCountEveryReadOfSixItems) {
+  // Comments and skipped records count; a record read across two lines counts once.
+  const std::string file = "\"*A note on its own line\"\r\n\"Hull\",\"Swallowed\",1,2,3\r\n" +
+                           record("*Comment", "x", "a,b,c,d") + record("Unknown", "x", "a,b,c,d") +
+                           withFirst("Armour", "1,\"x\",0,0");
+  expectFault(file, recordFaultText(4, "\"Armour\" V2 is \"x\", not a number"));
+}
+
 TEST(CatalogueReader, UsedValuesAreStoredWhereTheSectionSays) {
   Counts counts;
   counts.armour = counts.shields = counts.computers = counts.jammers = counts.capacitors = counts.deflectors = 0;

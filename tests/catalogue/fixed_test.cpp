@@ -36,6 +36,16 @@ TEST(Fixed, FromDoubleRoundsToFourDecimals) {
   EXPECT_EQ(Fixed::fromDouble(-0.5).floor(), -1);
 }
 
+TEST(Fixed, FromDoubleTakesADecimalHalfAsAHalf) {
+  // The double is scaled by 10,000 and then rounded, so a quotient that is a decimal half
+  // (1 / 800 = 0.00125) rounds to even although its double lies a trifle above the half.
+  EXPECT_EQ(Fixed::fromDouble(1.0 / 800).raw(), 12);
+  EXPECT_EQ(Fixed::fromDouble(7.0 / 20'000).raw(), 4);   // 0.00035
+  EXPECT_EQ(Fixed::fromDouble(-1.0 / 800).raw(), -12);
+  EXPECT_EQ(Fixed::fromDouble(1.0 / 32).raw(), 312);     // 0.03125, a half in binary too
+  EXPECT_EQ(Fixed::fromDouble(0.35f).raw(), 3'500);      // single precision: 0.3499999940...
+}
+
 TEST(Fixed, ProductsRoundToFourDecimalsWithHalvesToEven) {
   // 0.1575 x 0.54 = 0.08505: an exact half, to the even neighbour.
   EXPECT_EQ((Fixed::fromRaw(1575) * Fixed::fromRaw(5400)).raw(), 850);
@@ -67,6 +77,18 @@ TEST(Rounding, NarrowingChecksAndClamps) {
   EXPECT_EQ(roundToClamped<std::int16_t>(40000), 32767);
   EXPECT_EQ(narrowClamped<std::uint8_t>(-3), 0);
   EXPECT_FALSE(narrowChecked<std::int32_t>(std::int64_t{1} << 31));
+}
+
+TEST(Rounding, CheckedRoundingKeepsTheWholeRangeOf64Bits) {
+  // 2^63 is one past the largest int64; converting it would be undefined.
+  constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
+  EXPECT_FALSE(roundToChecked<std::int64_t>(0x1p63));
+  EXPECT_FALSE(roundToChecked<std::uint64_t>(0x1p64));
+  EXPECT_EQ(roundToChecked<std::int64_t>(-0x1p63), lowest);
+  EXPECT_EQ(roundToChecked<std::int64_t>(0x1p62 + 0.5), std::int64_t{1} << 62);
+  EXPECT_EQ(roundToChecked<std::uint64_t>(0x1p63), std::uint64_t{1} << 63);
+  EXPECT_FALSE(roundToChecked<std::int32_t>(2147483647.5));  // 2147483648 after rounding
+  EXPECT_EQ(roundToChecked<std::int32_t>(-2147483648.5), std::numeric_limits<std::int32_t>::min());
 }
 
 }  // namespace

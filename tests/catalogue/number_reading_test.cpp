@@ -39,7 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadingCase{"\t3", std::nullopt, 3}, ReadingCase{"3\n", std::nullopt, 3},
                     ReadingCase{"32767", 32767, 32767}, ReadingCase{"32767.5", std::nullopt, 32767},
                     ReadingCase{"-32768", -32768, -32768}, ReadingCase{"40000", std::nullopt, 32767},
-                    ReadingCase{std::string(400, '9'), std::nullopt, 32767}));
+                    ReadingCase{std::string(400, '9'), std::nullopt, 32767},
+                    ReadingCase{"9" + std::string(400, '0') + ".5", std::nullopt, 32767},
+                    // Too small for a double is 0, not too large.
+                    ReadingCase{"0." + std::string(400, '0') + "1", 0, 0},
+                    ReadingCase{"-." + std::string(400, '0') + "7", 0, 0},
+                    ReadingCase{"00." + std::string(400, '0') + "1x", std::nullopt, 0},
+                    // Blanks only around the number, and nothing but a plain decimal.
+                    ReadingCase{"- 5", std::nullopt, -5}, ReadingCase{"5 5", std::nullopt, 55},
+                    ReadingCase{"\t5", std::nullopt, 5}, ReadingCase{"0x10", std::nullopt, 0},
+                    ReadingCase{"&H10", std::nullopt, 0}, ReadingCase{"5,5", std::nullopt, 5}));
 
 TEST(ParseDecimal, AcceptsOnlyPlainNumbers) {
   EXPECT_EQ(parseDecimal("-0.4"), -0.4);

@@ -1,7 +1,8 @@
 // Runs battle-replay on the hand-worked cases beside this file and compares its events with the
 // expected ones: the same events in the same order, the same fields, texts exactly, numbers as
-// numbers. Each expected file was worked out from the rules (see its .derivation.md), not taken from
-// the program's output.
+// numbers; then each line byte for byte, which also holds the order of the fields, the form of every
+// number (100, not 100.0) and of every escape. Each expected file was worked out from the rules (see
+// its .derivation.md), not taken from the program's output.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,9 @@ TEST_P(Replay, PrintsTheHandWorkedEvents) {
     const auto difference =
         firstDifference(event.object(), wanted.object(), "event " + std::to_string(i + 1));
     EXPECT_FALSE(difference) << *difference;
+    if (!difference) {
+      EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "event " << i + 1 << " as written";
+    }
   }
 
   if (replayCase.savedCopyOf != nullptr) {
@@ -167,10 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "--to-the-death", "--step", "--answers", "2"},
                    "step_by_step_cancelled.expected.jsonl",
                    0},
+        ReplayCase{"step_by_step_second_page_cancelled",
+                   {"--data", "step_by_step_two_pages.dat", "--battle", "step_by_step_two_pages.kvb",
+                    "--to-the-death", "--step", "--answers", "1,2"},
+                   "step_by_step_second_page_cancelled.expected.jsonl",
+                   0},
+        ReplayCase{"dampener_step_pages",
+                   {"--data", "dampener_step_pages.dat", "--battle", "dampener_step_pages.kvb", "--dampener",
+                    "--step"},
+                   "dampener_step_pages.expected.jsonl",
+                   0},
         ReplayCase{"unreadable_battle_file",
                    {"--data", "one_turn_beams_torpedoes.dat", "--battle", "unreadable_battle_file.kvb",
                     "--no-calculate"},
                    "unreadable_battle_file.expected.jsonl",
+                   0},
+        ReplayCase{"missing_battle_file",
+                   {"--data", "one_turn_beams_torpedoes.dat", "--battle", "no_such_battle.kvb"},
+                   "missing_battle_file.expected.jsonl",
                    0},
         ReplayCase{"number_too_large",
                    {"--data", "number_too_large.dat", "--battle", "number_too_large.kvb"},
@@ -181,6 +199,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{
             "missing_data_file", {"--data", "no_such_file.dat"}, "missing_data_file.expected.jsonl", 1}),
     [](const ::testing::TestParamInfo<ReplayCase>& param) { return std::string(param.param.name); });
+
+// --no-log leaves out the end event's "log" and nothing else: every other event, and the end event's
+// other fields in their order, are those of the same run with the log.
+TEST(ReplayNoLog, LeavesOutOnlyTheLog) {
+  const QStringList arguments = {"--data",         "step_by_step_two_pages.dat",
+                                 "--battle",       "step_by_step_two_pages.kvb",
+                                 "--to-the-death", "--step",
+                                 "--answers",      "2"};
+  const RunResult withLog = runReplay(arguments);
+  const RunResult withoutLog = runReplay(QStringList(arguments) << QStringLiteral("--no-log"));
+  ASSERT_EQ(withLog.exitStatus, 0);
+  ASSERT_EQ(withoutLog.exitStatus, 0);
+
+  QList<QByteArray> expected = eventLines(withLog.standardOutput);
+  ASSERT_FALSE(expected.isEmpty());
+  QByteArray& end = expected.last();
+  ASSERT_TRUE(end.startsWith(R"({"event":"end",)")) << end.toStdString();
+  const qsizetype log = end.indexOf(R"(,"log":)");
+  ASSERT_GT(log, 0);
+  ASSERT_GT(end.size() - log, qsizetype{10}) << "the log of this run is not empty";
+  end = end.left(log) + '}';
+  EXPECT_EQ(eventLines(withoutLog.standardOutput), expected);
+}
 
 struct UsageCase {
   const char* name;
@@ -211,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--data", "one_turn_beams_torpedoes.dat", "--seed", "18446744073709551616"}},
         UsageCase{"EmptyAnswer", {"--data", "one_turn_beams_torpedoes.dat", "--answers", "1,,7"}},
         UsageCase{"AnswerBeyondAByte", {"--data", "one_turn_beams_torpedoes.dat", "--answers", "256"}},
+        UsageCase{"SeedNotANumber", {"--data", "one_turn_beams_torpedoes.dat", "--seed", "12x"}},
+        UsageCase{"AnswerListEndsInComma", {"--data", "one_turn_beams_torpedoes.dat", "--answers", "1,"}},
+        UsageCase{"AnswersValueMissing", {"--data", "one_turn_beams_torpedoes.dat", "--answers"}},
+        UsageCase{"UnknownOptionWithLineEnd", {"--data", "one_turn_beams_torpedoes.dat", "--fast\nslow"}},
+        UsageCase{"BadSeedWithLineEnd", {"--data", "one_turn_beams_torpedoes.dat", "--seed", "1\r\n2"}},
         UsageCase{"OptionTwice", {"--data", "a.dat", "--data", "b.dat"}}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 

@@ -106,6 +106,11 @@ TEST(AboutWindowLayoutTest, FixedWindowWithTheControlsInTheirPlaces) {
     EXPECT_EQ(place.control->geometry(), place.pixels) << place.control->objectName().toStdString();
   }
 
+  EXPECT_EQ(about.pos(), QPoint(236, 221)) << "3540, 3315 twips";
+  for (const QLabel* line : {about.lblTitle, about.lblVersion, about.lblMaker, about.lblAuthor}) {
+    EXPECT_EQ(line->alignment(), Qt::AlignCenter) << line->objectName().toStdString();
+  }
+
   EXPECT_EQ(about.lblTitle->palette().color(QPalette::WindowText), QColor(Qt::red));
   EXPECT_TRUE(about.lblTitle->font().bold());
   EXPECT_EQ(about.lblTitle->font().pixelSize(), 16) << "12 points at 96 dpi";
@@ -169,7 +174,12 @@ TEST_F(HullWindowTest, ShowsTheGivenPictureModalInAFixedWindow) {
       EXPECT_TRUE(hasNoMinimiseOrMaximise(modal));
       auto* picture = modal->findChild<QLabel*>(QStringLiteral("imgHull"));
       ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(modal->pos(), QPoint(238, 106)) << "3570, 1590 twips";
       EXPECT_EQ(picture->geometry(), QRect(0, 0, 342, 414));
+      // At its own size, from the top left.
+      EXPECT_FALSE(picture->hasScaledContents());
+      EXPECT_EQ(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
+      EXPECT_EQ(picture->frameShape(), QFrame::Box);
       EXPECT_EQ(picture->pixmap().toImage(), hullPicture(number).toImage());
       EXPECT_NE(picture->pixmap().toImage(), hullPicture(number == 3 ? 4 : 16).toImage());
       modal->close();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace dravolux {
 namespace {
@@ -74,23 +75,32 @@ TEST_F(BattleFiles, SavedFileHoldsEachItemOnItsOwnLineInItsForm) {
   EXPECT_TRUE(records(Kind::Message).empty());
 }
 
-TEST_F(BattleFiles, SaveDialogAsksWithItsTitleFlagsFilterAndExtension) {
-  dialogs.answerFiles({std::nullopt});
-  window->mnuSaveBattleItem->trigger();
+TEST_F(BattleFiles, SaveAndSaveAsAskWithTheSaveTitleFlagsFilterAndExtension) {
+  for (QAction* command : {window->mnuSaveBattleItem, window->mnuSaveBattleAsItem}) {
+    SCOPED_TRACE(command->text().toStdString());
+    dialogs.clearRecords();
+    window->CommonDialog1.DialogTitle.clear();
+    window->CommonDialog1.Flags = 0;
+    dialogs.answerFiles({std::nullopt});
+    command->trigger();
 
-  const auto saves = records(Kind::Save);
-  ASSERT_EQ(saves.size(), 1u);
-  EXPECT_EQ(saves[0].title, QStringLiteral("Save As"));
-  EXPECT_EQ(window->CommonDialog1.Flags, 2140174);
-  const FileRequest& request = saves[0].file;
-  EXPECT_TRUE(request.confirmOverwrite);
-  EXPECT_TRUE(request.pathMustExist);
-  EXPECT_FALSE(request.fileMustExist);
-  EXPECT_EQ(request.defaultSuffix, QStringLiteral("kvb"));
-  ASSERT_EQ(request.filters.size(), 2u);
-  EXPECT_EQ(request.filters[0].shown, QStringLiteral("Battle Files (*.kvb)"));
-  EXPECT_EQ(request.filters[0].patterns, QStringLiteral("*.kvb"));
-  EXPECT_EQ(request.filters[1].shown, QStringLiteral("All Files (*.*)"));
+    const auto saves = records(Kind::Save);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].title, QStringLiteral("Save As"));
+    EXPECT_EQ(window->CommonDialog1.DialogTitle, QStringLiteral("Save As"));
+    EXPECT_EQ(window->CommonDialog1.Flags, 2140174);
+    const FileRequest& request = saves[0].file;
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(request.confirmCreate);
+    EXPECT_TRUE(request.pathMustExist);
+    EXPECT_TRUE(request.refuseReadOnly);
+    EXPECT_FALSE(request.fileMustExist);
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("kvb"));
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].shown, QStringLiteral("Battle Files (*.kvb)"));
+    EXPECT_EQ(request.filters[0].patterns, QStringLiteral("*.kvb"));
+    EXPECT_EQ(request.filters[1].shown, QStringLiteral("All Files (*.*)"));
+  }
 }
 
 TEST_F(BattleFiles, OpenDialogAsksWithItsTitleAndFlags) {
@@ -257,6 +267,29 @@ TEST_F(BattleFiles, ItemsAfterThe68thAreIgnored) {
   EXPECT_EQ(window->CommonDialog1.FileName, path);
 }
 
+// The handlers that run as items are read see the file named in the caption and the hourglass.
+TEST_F(BattleFiles, WhileItemsAreReadTheCaptionNamesTheFileAndTheHourglassShows) {
+  const QString path = pathOf(QStringLiteral("known.kvb"));
+  writeBytes(path, knownFile());
+  struct Seen {
+    QString caption;
+    int pointer;
+  };
+  std::vector<Seen> seen;
+  for (QLineEdit* description : window->txtShipDesc) {
+    QObject::connect(description, &QLineEdit::textChanged, window.get(), [&] {
+      seen.push_back({window->windowTitle(), mousePointer()});
+    });
+  }
+
+  open(path);
+
+  ASSERT_EQ(seen.size(), 1u) << "only Side A's description changes";
+  EXPECT_EQ(seen[0].caption, QStringLiteral("known.kvb ") + Title);
+  EXPECT_EQ(seen[0].pointer, HourglassPointer);
+  EXPECT_EQ(mousePointer(), DefaultPointer);
+}
+
 TEST_F(BattleFiles, HugeFileOpensAsItsFirst68ItemsSay) {
   // 68 good items followed by 40 MiB of one endless line, beyond the reading limit.
   const QString path = pathOf(QStringLiteral("huge.bin"));
@@ -381,6 +414,63 @@ INSTANTIATE_TEST_SUITE_P(Faults, NotABattleFile,
                                                      "3 entries"},
                                            FaultCase{"CheckAbove2", 12, "3", "above 2"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Files of other kinds, picked through "All Files": the reading stops where the first item fails,
+// the message counts items (a foreign file need not hold one a line), and the program goes on.
+struct ForeignCase {
+  const char* name;
+  QByteArray bytes;
+  const char* told;  // a part of the message besides the file's name
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* out) { *out << c.name; }
+
+QByteArray programPicture() {
+  QFile picture(QStringLiteral(DRAVOLUX_SOURCE_DIR "/data/hulls/hull01.png"));
+  return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+}
+
+class ForeignFile : public BattleFiles, public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(ForeignFile, IsToldAsNoBattleFileAndNothingBreaks) {
+  const ForeignCase& c = GetParam();
+  ASSERT_FALSE(c.bytes.isNull());
+  const QString path = pathOf(QStringLiteral("foreign"));
+  writeBytes(path, c.bytes);
+
+  open(path);
+
+  const auto boxes = records(Kind::Message);
+  ASSERT_FALSE(boxes.empty());
+  const auto& told = boxes.back();
+  EXPECT_EQ(told.buttons, 16);
+  EXPECT_EQ(told.title, QStringLiteral("Open Battle Failed"));
+  EXPECT_TRUE(told.prompt.startsWith(path + QStringLiteral(" is not a battle file.")))
+      << told.prompt.toStdString();
+  EXPECT_TRUE(told.prompt.contains(QLatin1String(c.told))) << told.prompt.toStdString();
+  EXPECT_FALSE(told.prompt.mid(path.size()).contains(QStringLiteral("line")))
+      << told.prompt.toStdString();
+  for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i].buttons, 0) << "only entry checks come before: " << i;
+  }
+  EXPECT_TRUE(window->CommonDialog1.FileName.isEmpty());
+  EXPECT_EQ(window->windowTitle(), Title);
+  EXPECT_EQ(mousePointer(), DefaultPointer);
+  EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ForeignFile,
+    ::testing::Values(
+        ForeignCase{"Empty", QByteArray(""), "item 1 of 68: the file ends before item 1"},
+        // Records of a component data file, six items a line: item 9, the armour type, stands
+        // on line 2 and is 25, beyond the two armour types.
+        ForeignCase{"DataFileRecords",
+                    QByteArray("\"Hull\",\"Skiff\",25,1,0,0\r\n\"Hull\",\"Courier\",25,1,0,0\r\n"
+                               "\"Hull\",\"Picket\",60,2,0,0\r\n"),
+                    "item 9 of 68: item 9 is 25"},
+        ForeignCase{"Picture", programPicture(), " of 68: "}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BattleFiles, FileThatCannotBeOpenedIsTold) {
   const QString path = pathOf(QStringLiteral("folder.kvb"));
@@ -526,6 +616,57 @@ TEST_F(BattleFiles, SavePromptNamesTheFileWithoutItsFolderAndItsCancelChangesNot
   EXPECT_TRUE(window->optDeath->isChecked());
   EXPECT_EQ(definitionsOf(*window), definitions);
   EXPECT_EQ(bytesOf(path), saved);
+}
+
+// The save prompt itself: what each answer does to the current file, and what the box asked.
+struct PromptCase {
+  const char* name;
+  std::uint8_t answer;
+  SavePromptResult result;
+  bool written;
+  bool stillCurrent;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.name; }
+
+class SavePromptAnswered : public BattleFiles, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(SavePromptAnswered, SavesForgetsOrKeepsTheFile) {
+  const PromptCase& c = GetParam();
+  const QString path = pathOf(QStringLiteral("prompted.kvb"));
+  saveAs(path);
+  window->txtShipDesc[0]->setText(QStringLiteral("edited"));
+  dialogs.clearRecords();
+  dialogs.answerMessages({c.answer});
+
+  EXPECT_EQ(window->SavePrompt(), c.result);
+
+  ASSERT_EQ(dialogs.records().size(), 1u) << "one box, and no file dialog";
+  const auto& box = dialogs.records()[0];
+  EXPECT_EQ(box.prompt, QStringLiteral("Do you want to save changes to prompted.kvb?"));
+  EXPECT_EQ(box.buttons, 51);
+  EXPECT_EQ(box.title, Title);
+  EXPECT_EQ(window->messages.MsgAnswer, c.answer);
+  EXPECT_EQ(bytesOf(path).startsWith("\"edited\"\r\n"), c.written);
+  EXPECT_EQ(window->CommonDialog1.FileName, c.stillCurrent ? path : QString());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("prompted.kvb ") + Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SavePromptAnswered,
+    ::testing::Values(PromptCase{"Yes", AnswerYes, SavePromptResult::Saved, true, false},
+                      PromptCase{"No", AnswerNo, SavePromptResult::NotSaved, false, false},
+                      PromptCase{"Cancel", AnswerCancel, SavePromptResult::Cancelled, false, true},
+                      // Any other answer counts as Cancel.
+                      PromptCase{"Ok", AnswerOk, SavePromptResult::Cancelled, false, true},
+                      PromptCase{"None", 0, SavePromptResult::Cancelled, false, true}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(BattleFiles, SavePromptAsksNothingWhenNoFileIsCurrent) {
+  window->messages.MsgAnswer = AnswerNo;
+  EXPECT_EQ(window->SavePrompt(), SavePromptResult::NotAsked);
+  EXPECT_TRUE(dialogs.records().empty());
+  EXPECT_EQ(window->messages.MsgAnswer, AnswerNo) << "no box, no answer stored";
 }
 
 // Open with a file current and results shown, the prompt answered and the open dialog cancelled.

@@ -210,7 +210,12 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueOfASide, ::testing::Values(
               Armour, 120, "120"},
     ValueCase{"ThousandsOfArmour", {.armourQty = "20"},
               Armour, 1020, "1,020"},
-    ValueCase{"SecondHull", {.hull = 1}, Armour, 21, "21"}),
+    ValueCase{"SecondHull", {.hull = 1}, Armour, 21, "21"},
+    // Texts the entry check keeps because the bar already holds their value, read as a quantity.
+    ValueCase{"HalfAJammerIsNone", {.jammersQty = "0.5"},
+              Jammers, 0, "0%"},
+    ValueCase{"MinusZeroDeflectorsAreNone", {.deflectorsQty = "-0"},
+              Deflectors, 0, "0%"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 // clang-format on
 
@@ -219,6 +224,16 @@ TEST_F(DerivedValues, AListWithoutASelectionCountsAsAZeroType) {
   window->txtJammersQty[0]->setText(QStringLiteral("4"));
   EXPECT_EQ(window->sideValues.JammerPct[0], 0);
   EXPECT_EQ(window->lblJammersValue[0]->text(), QStringLiteral(" 0%"));
+}
+
+// A box keeps "2.5" once its bar holds 2; the value is read from the text as 2 parts.
+TEST_F(DerivedValues, ReadTheQuantityThatTheBoxKeeps) {
+  window->txtJammersQty[0]->setText(QStringLiteral("2"));
+  typeInto(window->txtJammersQty[0], Caret::End, QStringLiteral(".5"));
+  ASSERT_EQ(window->txtJammersQty[0]->text(), QStringLiteral("2.5"));
+  EXPECT_EQ(window->sideValues.JammerPct[0], 36);
+  EXPECT_EQ(window->lblJammersValue[0]->text(), QStringLiteral(" 36%"));
+  EXPECT_TRUE(dialogs.records().empty());
 }
 
 // Typing, arrows and ticks of one side change that side's values as they go.

@@ -3,8 +3,15 @@
 
 #include "side_entry_test_support.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <ostream>
 
 namespace dravolux {
@@ -182,6 +189,175 @@ TEST_F(EntryCheck, EveryWeaponSlotHasItsOwnPair) {
     EXPECT_EQ(window->txtWeaponsQty[slot]->text(), QString::number(slot + 1));
   }
   EXPECT_TRUE(messages().empty());
+}
+
+// Every entry field with its own label, limit and message, on one index each, both sides and a
+// weapon slot of Side "B" among them.
+template <auto Controls>
+auto controlAt(frmMain& window, int index) {
+  return (window.*Controls)[static_cast<std::size_t>(index)];
+}
+
+struct EntryField {
+  const char* name;
+  QLineEdit* (*box)(frmMain&, int);
+  VerticalScrollBar* (*bar)(frmMain&, int);
+  QLabel* (*label)(frmMain&, int);
+  int index;
+  int otherIndex;  // a field of the same kind that the entry must leave alone
+  int limit;
+  const char* prompt;
+};
+
+template <auto Box, auto Bar, auto Label>
+EntryField entryField(const char* name, int index, int otherIndex, int limit, const char* prompt) {
+  return EntryField{name,  &controlAt<Box>, &controlAt<Bar>, &controlAt<Label>,
+                    index, otherIndex,      limit,           prompt};
+}
+
+using W = MainWindowControls;
+const std::array<EntryField, 9> EntryFields{
+    entryField<&W::txtArmourQty, &W::vsbArmourQty, &W::lblArmourQty>("Armour", 1, 0, 99,
+                                                                       QuantityPrompt),
+    entryField<&W::txtShieldsQty, &W::vsbShieldsQty, &W::lblShieldsQty>("Shields", 0, 1, 99,
+                                                                          QuantityPrompt),
+    entryField<&W::txtComputersQty, &W::vsbComputersQty, &W::lblComputersQty>("Computers", 1, 0,
+                                                                                99, QuantityPrompt),
+    entryField<&W::txtJammersQty, &W::vsbJammersQty, &W::lblJammersQty>("Jammers", 0, 1, 99,
+                                                                          QuantityPrompt),
+    entryField<&W::txtCapacitorsQty, &W::vsbCapacitorsQty, &W::lblCapacitorsQty>(
+        "Capacitors", 1, 0, 99, QuantityPrompt),
+    entryField<&W::txtDeflectorsQty, &W::vsbDeflectorsQty, &W::lblDeflectorsQty>(
+        "Deflectors", 0, 1, 99, QuantityPrompt),
+    entryField<&W::txtWeaponsQty, &W::vsbWeaponsQty, &W::lblWeaponsQty>("Weapons", 13, 6, 99,
+                                                                          QuantityPrompt),
+    entryField<&W::txtNumShips, &W::vsbNumShips, &W::lblNumShips>("Ships", 1, 0, 32000,
+                                                                  ShipsPrompt),
+    entryField<&W::txtMass, &W::vsbMass, &W::lblMass>("Mass", 0, 1, 32000, ShipsPrompt),
+};
+
+QString titleOf(const EntryField& field) {
+  return QString::fromLatin1(field.name) + QStringLiteral(" title");
+}
+
+TEST_F(EntryCheck, EveryFieldTakesItsLimitAndRefusesOneMoreUnderItsOwnTitle) {
+  // A caption of its own on every index-0 label and another on every index-1 label, so a message
+  // titled from any other label shows.
+  for (const EntryField& field : EntryFields) {
+    field.label(*window, 0)->setText(titleOf(field));
+    field.label(*window, 1)->setText(QStringLiteral("Side B's own"));
+  }
+  for (const EntryField& field : EntryFields) {
+    SCOPED_TRACE(field.name);
+    dialogs.clearRecords();
+    QLineEdit* box = field.box(*window, field.index);
+    VerticalScrollBar* bar = field.bar(*window, field.index);
+    const QString otherText = field.box(*window, field.otherIndex)->text();
+    const int otherValue = field.bar(*window, field.otherIndex)->fieldValue();
+    ASSERT_EQ(bar->limit(), field.limit);
+
+    box->setText(QString::number(field.limit));
+    EXPECT_EQ(bar->fieldValue(), field.limit);
+    EXPECT_TRUE(messages().empty());
+
+    box->setText(QString::number(field.limit + 1));
+    const auto shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title.toStdString(), titleOf(field).toStdString());
+    EXPECT_EQ(shown[0].prompt.toStdString(), field.prompt);
+    EXPECT_EQ(shown[0].buttons, 0);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_EQ(bar->fieldValue(), 0);
+
+    EXPECT_EQ(field.box(*window, field.otherIndex)->text(), otherText);
+    EXPECT_EQ(field.bar(*window, field.otherIndex)->fieldValue(), otherValue);
+  }
+}
+
+// The two ways through the check, step by step: a dialog service that also looks at the jammers
+// field of Side "A" while its message box is open.
+class WatchingDialogService : public ScriptedDialogService {
+ public:
+  std::function<void()> whileShown;
+
+  std::uint8_t showMessage(const MessageRequest& request) override {
+    if (whileShown) whileShown();
+    return ScriptedDialogService::showMessage(request);
+  }
+};
+
+class EntryTrace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = Main(dialogs, openWindows, {.dataFilePath = testing::sideEntryDataPath(), .seed = 1});
+    ASSERT_NE(window, nullptr) << "start-up failed";
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  void typeAtEnd(QLineEdit* box, Qt::Key key) {
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, key);
+  }
+
+  WatchingDialogService dialogs;
+  OpenWindows openWindows;
+  std::unique_ptr<frmMain> window;
+};
+
+TEST_F(EntryTrace, SevenBehindTheZeroOfSideBsArmour) {
+  window->mnuSideB_Item->trigger();
+  typeAtEnd(window->txtArmourQty[1], Qt::Key_7);
+
+  EXPECT_EQ(window->txtArmourQty[1]->text(), QStringLiteral("7"));
+  EXPECT_EQ(window->vsbArmourQty[1]->fieldValue(), 7);
+  // Hull 20 and seven plates of armour 50 and shields 10.
+  EXPECT_EQ(window->sideValues.ArmourPerShip[1], 370);
+  EXPECT_EQ(window->lblArmourValue[1]->text(), QStringLiteral("370"));
+  EXPECT_EQ(window->sideValues.ShieldsPerShip[1], 70);
+  EXPECT_EQ(window->lblShieldsValue[1]->text(), QStringLiteral("70"));
+  EXPECT_EQ(window->sideValues.ArmourPerShip[0], 20);
+  EXPECT_EQ(window->sideValues.ShieldsPerShip[0], 0);
+  EXPECT_TRUE(dialogs.records().empty());
+}
+
+TEST_F(EntryTrace, DeletingTheThreeOfSideAsJammers) {
+  window->txtJammersQty[0]->setText(QStringLiteral("3"));
+  // Three of the default 20 % type: 48.8, cut to 48.
+  ASSERT_EQ(window->sideValues.JammerPct[0], 48);
+  window->messages.MsgAnswer = AnswerNo;
+
+  QString textWhileShown;
+  int barWhileShown = -1;
+  int fieldWhileShown = -1;
+  dialogs.whileShown = [&] {
+    textWhileShown = window->txtJammersQty[0]->text();
+    barWhileShown = window->vsbJammersQty[0]->fieldValue();
+    fieldWhileShown = window->sideValues.JammerPct[0];
+  };
+  typeAtEnd(window->txtJammersQty[0], Qt::Key_Backspace);
+
+  // The box is told about while it is still empty; nothing has moved yet.
+  ASSERT_EQ(dialogs.records().size(), 1u);
+  EXPECT_EQ(textWhileShown, QString());
+  EXPECT_EQ(barWhileShown, 3);
+  EXPECT_EQ(fieldWhileShown, 48);
+  const auto& shown = dialogs.records()[0];
+  EXPECT_EQ(shown.title.toStdString(), "Quantity");
+  EXPECT_EQ(shown.prompt.toStdString(), QuantityPrompt);
+  EXPECT_EQ(shown.buttons, 0);
+  EXPECT_EQ(window->messages.MsgPrompt.toStdString(), QuantityPrompt);
+  EXPECT_EQ(window->messages.MsgTitle.toStdString(), "Quantity");
+  EXPECT_EQ(window->messages.MsgButtons, 0);
+  EXPECT_EQ(window->messages.MsgAnswer, AnswerNo) << "the check does not keep the answer";
+
+  // Once it is closed the field falls back to "0" and is recomputed for it.
+  EXPECT_EQ(window->txtJammersQty[0]->text(), QStringLiteral("0"));
+  EXPECT_EQ(window->vsbJammersQty[0]->fieldValue(), 0);
+  EXPECT_EQ(window->sideValues.JammerPct[0], 0);
+  EXPECT_EQ(window->lblJammersValue[0]->text(), QStringLiteral("0%"));
 }
 
 // The arrows of a bar write its value into the box as plain digits.

@@ -1,8 +1,13 @@
 // The window's look with the pinned font and style, on the program's own data file: every caption,
 // frame title, tab caption, list entry and largest accepted number fits the control it stands in.
 
+#include "battle/battle_state.h"
+#include "battle/round_report.h"
+#include "catalogue/caption_format.h"
 #include "ui/controls/type_list.h"
+#include "ui/controls/vertical_scroll_bar.h"
 #include "ui/pictures.h"
+#include "ui/run_battle.h"
 #include "window_test_support.h"
 
 #include <QAbstractButton>
@@ -17,8 +22,11 @@
 #include <QStyleOption>
 #include <QTabBar>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dravolux {
 namespace {
@@ -48,6 +56,31 @@ TEST_F(MainWindowLook, EveryLabelCaptionFits) {
     EXPECT_LE(metrics.height(), label->contentsRect().height()) << nameOf(label);
   }
   EXPECT_GT(captions, 50);
+}
+
+// The captions that only a battle or a side definition writes, at their widest: the last round of
+// the longest battle, the most ships with the largest damage shown, the lowest armour.
+TEST_F(MainWindowLook, WidestCaptionsOfABattleAndOfTheValueLabelsFit) {
+  const int mostShips = window->vsbNumShips[1]->limit();
+  struct CaptionCase {
+    const QLabel* label;
+    std::string caption;
+  };
+  const std::vector<CaptionCase> cases = {
+      {window->lblProgress, progressCaption(ToTheDeathRounds)},
+      {window->lblProgress, InitializingCaption},
+      {window->lblResults[1], resultCaption(1, mostShips, mostShips, 100)},
+      {window->lblResults[1], resultCaption(1, 0, 0, 100)},
+      {window->lblArmourValue[1],
+       thousandsFormat(std::numeric_limits<std::int32_t>::min(), ",")},
+      {window->lblShieldsValue[1],
+       shieldsCaption(std::numeric_limits<std::int32_t>::max(), ",")},
+  };
+  for (const CaptionCase& c : cases) {
+    const QString caption = QString::fromStdString(c.caption);
+    EXPECT_LE(c.label->fontMetrics().horizontalAdvance(caption), c.label->contentsRect().width())
+        << nameOf(c.label) << " \"" << c.caption << "\"";
+  }
 }
 
 TEST_F(MainWindowLook, EveryCheckBoxAndOptionButtonCaptionFits) {

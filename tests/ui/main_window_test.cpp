@@ -290,6 +290,21 @@ TEST_F(MainWindowStarted, AltAWithSideAInFrontChangesNothing) {
   }
 }
 
+TEST_F(MainWindowStarted, AltALeavesAFocusedTypeListOnItsEntry) {
+  // A list takes a typed letter as a search: "a" would pick "Alpha Torpedo".
+  TypeList* weapons = window->cboWeaponsType[0];
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
+        Qt::AltModifier | Qt::ControlModifier}) {
+    focusOn(weapons);
+    press(Qt::Key_A, modifiers);
+    EXPECT_EQ(weapons->selectedText(), QStringLiteral("Beam One")) << modifiers;
+    EXPECT_EQ(window->tbsMain->currentIndex(), 0);
+  }
+  press(Qt::Key_A);
+  EXPECT_EQ(weapons->selectedText(), QStringLiteral("Alpha Torpedo")) << "the letter alone searches";
+}
+
 // The ten Ctrl shortcuts reach their menu items from a focused text box.
 struct ShortcutCase {
   const char* name;

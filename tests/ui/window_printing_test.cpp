@@ -74,6 +74,7 @@ class PrintingTest : public ::testing::Test {
     return [this](int side) {
       showSide(side);
       sidesShown.push_back(side);
+      pointersWhileShown.push_back(mousePointer());
     };
   }
 
@@ -89,6 +90,7 @@ class PrintingTest : public ::testing::Test {
   QWidget window;
   std::array<QLabel*, 2> panels{};
   std::vector<int> sidesShown;
+  std::vector<int> pointersWhileShown;  // the mouse pointer each time a side came to the front
   QTemporaryDir folder;
 
   std::vector<ScriptedDialogService::Record> printerDialogs() const {
@@ -103,7 +105,7 @@ class PrintingTest : public ::testing::Test {
   WindowPrinting printing{dialogs, messages};
 };
 
-TEST_F(PrintingTest, AcceptedPrintDialogPrintsTwoPagesSideAFirstAndLeavesSideAInFront) {
+TEST_F(PrintingTest, AcceptedPrintDialogPrintsTwoPagesSideAFirstUnderTheHourglass) {
   const QString path = pdfPath("battle.pdf");
   printToFile(printing.printer(), path);
   dialogs.answerPrinters({true});
@@ -113,6 +115,8 @@ TEST_F(PrintingTest, AcceptedPrintDialogPrintsTwoPagesSideAFirstAndLeavesSideAIn
   EXPECT_EQ(pdfPageCount(path), 2);
   EXPECT_EQ(sidesShown, (std::vector<int>{0, 1, 0}));
   EXPECT_EQ(sideInFront(), 0);
+  EXPECT_EQ(pointersWhileShown,
+            (std::vector<int>{HourglassPointer, HourglassPointer, HourglassPointer}));
   EXPECT_EQ(mousePointer(), DefaultPointer);
   EXPECT_TRUE(messageBoxes().empty());
 

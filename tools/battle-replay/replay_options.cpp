@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "json_value.h"
+
 namespace dravolux::replay {
 namespace {
 
@@ -31,6 +33,20 @@ std::optional<std::vector<std::uint8_t>> answerList(std::string_view text) {
 
 QString path(const std::string& text) { return QString::fromLocal8Bit(text); }
 
+// An argument as the error names it: in quotes, with line ends and other control characters
+// escaped, so that the error stays one line whatever was typed.
+std::string quoted(const std::string& argument) { return JsonValue::fromUtf8(argument).text(); }
+
+bool takesValue(const std::string& option) {
+  return option == "--data" || option == "--battle" || option == "--seed" || option == "--answers" ||
+         option == "--save";
+}
+
+bool isSwitch(const std::string& option) {
+  return option == "--to-the-death" || option == "--dampener" || option == "--step" ||
+         option == "--no-log" || option == "--no-calculate";
+}
+
 }  // namespace
 
 ParsedOptions parseReplayOptions(const std::vector<std::string>& arguments) {
@@ -38,10 +54,9 @@ ParsedOptions parseReplayOptions(const std::vector<std::string>& arguments) {
   std::set<std::string> seen;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    if (!takesValue(option) && !isSwitch(option)) return "unknown argument " + quoted(option);
     if (!seen.insert(option).second) return option + " is given twice";
-    const bool takesValue = option == "--data" || option == "--battle" || option == "--seed" ||
-                            option == "--answers" || option == "--save";
-    if (takesValue && i + 1 >= arguments.size()) return option + " needs a value";
+    if (takesValue(option) && i + 1 >= arguments.size()) return option + " needs a value";
     if (option == "--data") {
       options.dataFile = path(arguments[++i]);
     } else if (option == "--battle") {
@@ -50,13 +65,15 @@ ParsedOptions parseReplayOptions(const std::vector<std::string>& arguments) {
       options.saveFile = path(arguments[++i]);
     } else if (option == "--seed") {
       const auto seed = wholeNumber<std::uint64_t>(arguments[++i]);
-      if (!seed)
-        return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + arguments[i] + "\"";
+      if (!seed) {
+        return "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(arguments[i]);
+      }
       options.seed = *seed;
     } else if (option == "--answers") {
       auto answers = answerList(arguments[++i]);
-      if (!answers)
-        return "--answers needs comma-separated numbers from 0 to 255, not \"" + arguments[i] + "\"";
+      if (!answers) {
+        return "--answers needs comma-separated numbers from 0 to 255, not " + quoted(arguments[i]);
+      }
       options.answers = std::move(*answers);
     } else if (option == "--to-the-death") {
       options.toTheDeath = true;
@@ -68,8 +85,6 @@ ParsedOptions parseReplayOptions(const std::vector<std::string>& arguments) {
       options.withLog = false;
     } else if (option == "--no-calculate") {
       options.calculate = false;
-    } else {
-      return "unknown argument \"" + option + "\"";
     }
   }
   if (options.dataFile.isEmpty()) return "--data FILE is required";
