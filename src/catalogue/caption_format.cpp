@@ -18,14 +18,26 @@ std::string thousandsFormat(std::int64_t value, std::string_view groupSeparator)
   return text;
 }
 
+namespace {
+
+// " 36%": a leading blank where a minus would stand.
+std::string percentWithLeadingBlank(int percent) {
+  std::string text(1, ' ');
+  text += std::to_string(percent);
+  text += '%';
+  return text;
+}
+
+}  // namespace
+
 std::string percentageCaption(std::int16_t quantity, std::uint8_t value) {
   if (quantity <= 0) return "0%";
-  return " " + std::to_string(value) + "%";
+  return percentWithLeadingBlank(value);
 }
 
 std::string deflectorCaption(std::int16_t quantity, std::uint8_t factor) {
   if (quantity <= 0) return "0%";
-  return " " + std::to_string(100 - int{factor}) + "%";
+  return percentWithLeadingBlank(100 - int{factor});
 }
 
 std::string shieldsCaption(std::int32_t shields, std::string_view groupSeparator) {
