@@ -15,6 +15,20 @@ constexpr int FirstColumn = 1;
 constexpr int LastColumn = 10;
 static_assert(LastBoardRange == LastColumn - FirstColumn);
 constexpr std::int32_t RoundsPerTurn = 16;
+constexpr int MovementPhases = 3;
+
+// The room a battle's log is given before its first round: the most it can write, every round
+// at its longest (a move by each side in every phase, a salvo from every row), up to 64 MiB. A
+// long "To the Death" battle writes tens of megabytes; taken at once, the text is never copied as
+// it grows, and room not written to costs only address space.
+std::size_t logRoomAhead(const BattleSetup& setup, std::int32_t rounds) {
+  constexpr std::size_t MostRoomAhead = std::size_t{64} << 20;
+  std::size_t round = std::size_t{MovementPhases} * SideCount * longestMovementEntry();
+  for (const SideSetup& side : setup.sides)
+    for (const WeaponRowSetup& weapon : side.rows)
+      if (weapon.quantity > 0) round += longestFiringEntry(weapon.weaponName.size());
+  return std::min(MostRoomAhead, round * static_cast<std::size_t>(rounds));
+}
 
 // The battle state's part of one side's set-up: Initiative, the seven slots and Ships.
 void setUpSide(BattleState& state, const SideSetup& side, int sideIndex) {
@@ -58,7 +72,7 @@ class RoundPlayer {
       if (state_.ShipsLeft[0] <= 0 || state_.ShipsLeft[1] <= 0) return;
       restoreOrRegenerateShields();
       for (int side = 0; side < SideCount; ++side) allowance_[side] = allowance_[side] + speed_[side];
-      for (int phase = 3; phase >= 1; --phase) movementPhase(phase);
+      for (int phase = MovementPhases; phase >= 1; --phase) movementPhase(phase);
       fire_.FireExchange(true, range_);
       ReportRound(state_, log_, setup_.values.ArmourPerShip, view_);
     }
@@ -170,6 +184,7 @@ BattleOutcome Battle::playBattle(const BattleSetup& setup, RandomSource& random,
   log_.LogNo = 1;
   log_.LogText.clear();
   state_.MaxRounds = setup.oneTurn ? OneTurnRounds : ToTheDeathRounds;
+  log_.LogText.reserve(logRoomAhead(setup, state_.MaxRounds));
   RoundPlayer(state_, log_, setup, random, view, shortcuts_).playRounds();
   return BattleOutcome::Played;
 }

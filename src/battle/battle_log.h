@@ -2,6 +2,7 @@
 // The two kinds of battle log entry. Each begins with LogNo and raises it by 1; movement and
 // firing entries share the numbering. Numbers are written without grouping or leading blank.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -23,5 +24,9 @@ void appendFiringEntry(BattleLog& log, int slot, std::string_view weaponName, in
 
 // 4) Side "B" moved to column 8. Range now 6.
 void appendMovementEntry(BattleLog& log, int side, int column, int range);
+
+// The most characters an entry can take, every number at its widest.
+std::size_t longestFiringEntry(std::size_t weaponNameLength);
+std::size_t longestMovementEntry();
 
 }  // namespace dravolux

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 namespace dravolux {
 namespace {
 
@@ -24,6 +28,19 @@ TEST(BattleLog, FiringEntryNamesTheRowOfItsSideAndQuotesTheWeaponAsListed) {
   EXPECT_EQ(log.LogText,
             "before\r\n1) Side \"A\" fired No.7 Ion  Sapper  at range 0.\r\n"
             "     - Shield Hits: 0,  Armour Hits: 0,  Ships Killed: 0.\r\n");
+}
+
+// The room a battle takes ahead for its log is measured by these: an entry with every number at
+// its widest must fit.
+TEST(BattleLog, WidestEntriesFitTheirLongestLength) {
+  constexpr std::int64_t Widest = std::numeric_limits<std::int64_t>::min();
+  const std::string name(255, 'x');
+  BattleLog log{"", std::numeric_limits<std::int32_t>::min()};
+  appendFiringEntry(log, 13, name, std::numeric_limits<int>::min(), {Widest, Widest, Widest});
+  EXPECT_LE(log.LogText.size(), longestFiringEntry(name.size()));
+  log.LogText.clear();
+  appendMovementEntry(log, 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+  EXPECT_LE(log.LogText.size(), longestMovementEntry());
 }
 
 }  // namespace
