@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravolux {
@@ -264,21 +266,36 @@ class Calculate : public ::testing::Test {
     ASSERT_EQ(box->text(), QString::fromUtf8(typed)) << "the entry check changed the text";
   }
 
-  void choose(TypeList* list, int position) { ASSERT_TRUE(list->selectPosition(position)); }
+  // By the keyboard, as the user picks an entry: Home, then Down to the position.
+  void choose(TypeList* list, int position) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < position; ++step) QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->selectedPosition(), position);
+  }
 
-  // 1 by a click as the user ticks it; 2 only code can set, as Open does.
+  // 0 and 1 by the space bar as the user ticks and unticks; 2 only code can set, as Open does.
   void check(TriStateCheckBox* box, int value) {
-    if (value == CheckTicked) {
-      if (box->value() != CheckTicked) box->click();
-    } else {
+    if (value == 2) {
       ASSERT_TRUE(box->setValue(value));
+    } else if (box->value() != value) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Space);
     }
     ASSERT_EQ(box->value(), value);
   }
 
+  // Ctrl+A or Ctrl+B, wherever the focus is.
+  void showSide(int side) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window.get(), side == 0 ? Qt::Key_A : Qt::Key_B,
+                    Qt::ControlModifier);
+    ASSERT_EQ(window->tbsMain->currentIndex(), side);
+  }
+
   void typeSide(int side, const TypedSide& typed) {
     const auto s = static_cast<std::size_t>(side);
-    window->tbsMain->setCurrentIndex(side);
+    showSide(side);
     typeInto(window->txtMass[s], typed.mass);
     typeInto(window->txtNumShips[s], typed.ships);
     choose(window->cboHullType[s], typed.hull);
@@ -305,7 +322,10 @@ class Calculate : public ::testing::Test {
   void typeBattle(const TypedBattle& battle, bool stepByStep = false) {
     typeSide(0, battle.a);
     typeSide(1, battle.b);
-    (battle.oneTurn ? window->optOneTurn : window->optDeath)->click();
+    QRadioButton* option = battle.oneTurn ? window->optOneTurn : window->optDeath;
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Space);
+    ASSERT_TRUE(option->isChecked());
     check(window->chkDampener, battle.dampener);
     check(window->chkStep, stepByStep ? CheckTicked : 0);
   }
@@ -448,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](Calculate& test, frmMain& w) { test.pressCtrlCIn(w.txtNumShips[1]); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// Quantities, types and options typed into the window give the log and fleets of the engine fed
+// Quantities, types and options entered by the keyboard give the log and fleets of the engine fed
 // the same set-up directly.
 class TypedIntoTheWindow : public Calculate, public ::testing::WithParamInterface<TypedBattle> {};
 
@@ -486,6 +506,36 @@ INSTANTIATE_TEST_SUITE_P(Battles, TypedIntoTheWindow,
                                            greyedTraits(), fortresses(), slowApproach()),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// A fraction that rounds up changes the scroll bar, which writes its digits back into the box; one
+// pasted over a box that already holds its rounded value stays as it is. The battle reads it
+// rounded half to even, as the derived values do: 3.5 ships are 4, 1.5 lasers 2, and a mass of
+// 150.6 is 151, heavier than Side "A"'s 150.
+TEST_F(Calculate, PastedFractionsAreReadRoundedHalfToEven) {
+  TypedBattle typed = skirmish();
+  typeBattle(typed);
+  const auto paste = [&](QLineEdit* box, const char* pasted) {
+    QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    ASSERT_EQ(box->text(), QString::fromLatin1(pasted));
+  };
+  showSide(0);
+  paste(window->txtNumShips[0], typed.a.ships = "3.5");
+  paste(window->txtWeaponsQty[0], typed.a.weapons[0].quantity = "1.5");
+  showSide(1);
+  typeInto(window->txtMass[1], "151");
+  paste(window->txtMass[1], typed.b.mass = "150.6");
+  RecordedReport report(false, {});
+  const Battle engine = engineBattle(typed, report);
+
+  window->mnuCalculateItem->trigger();
+
+  EXPECT_EQ(window->battle.state().Ships[0], 4);
+  EXPECT_EQ(window->battle.state().SlotQty[0], 2);
+  expectSameBattle(engine);
+}
+
 // Step by Step: the pages the engine gives, shown in boxes with OK and Cancel.
 TEST_F(Calculate, StepByStepShowsOnePageARoundUnderItsTitle) {
   RecordedReport report(true, {});
@@ -501,6 +551,44 @@ TEST_F(Calculate, StepByStepShowsOnePageARoundUnderItsTitle) {
   EXPECT_EQ(window->battle.log().LogText, "") << "each page empties the log";
   EXPECT_EQ(window->chkStep->value(), CheckTicked);
   expectDefaultPointer();
+}
+
+// One Turn: each page finds the bar at its round's share of the 16, fraction kept (6.25, 37.5).
+TEST_F(Calculate, OneTurnBarKeepsItsFractionAfterEveryRound) {
+  TypedBattle typed = slowApproach();
+  typed.oneTurn = true;
+  std::vector<std::pair<int, double>> barAtPage;
+  dialogs.onMessage = [&](const MessageRequest&) {
+    barAtPage.emplace_back(window->prbProgress->value(), window->roundReport.progressValue());
+  };
+  RecordedReport report(true, {});
+  playStepByStep(typed, report);
+
+  ASSERT_GE(report.rounds, 6);
+  ASSERT_EQ(barAtPage.size(), static_cast<std::size_t>(report.rounds));
+  for (int round = 1; round <= report.rounds; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(barAtPage[static_cast<std::size_t>(round - 1)], std::make_pair(625 * round, 6.25 * round));
+  }
+  EXPECT_EQ(barAtPage[5].second, 37.5);
+  // A side eliminated before round 16 ends the battle with the bar where its last round left it.
+  EXPECT_EQ(window->prbProgress->value(), 625 * report.rounds);
+}
+
+// Step by Step greyed (2, as a battle file can leave it) is not ticked: no page, and the log
+// keeps every round's entries.
+TEST_F(Calculate, GreyedStepByStepShowsNoPage) {
+  const TypedBattle typed = skirmish();
+  typeBattle(typed);
+  check(window->chkStep, 2);
+  RecordedReport report(false, {});
+  const Battle engine = engineBattle(typed, report);
+
+  window->mnuCalculateItem->trigger();
+
+  EXPECT_TRUE(dialogs.records().empty());
+  expectSameBattle(engine);
+  EXPECT_EQ(window->chkStep->value(), 2);
 }
 
 TEST_F(Calculate, ALogOfMoreThan1000CharactersTakesTwoPages) {
@@ -654,11 +742,15 @@ TEST_P(WithoutShips, PlaysNoRoundAndKeepsTheResults) {
   ASSERT_NE(before.progress, QStringLiteral("Initializing..."));
   dialogs.clearRecords();
 
-  window->tbsMain->setCurrentIndex(GetParam());
+  showSide(GetParam());
   typeInto(window->txtNumShips[static_cast<std::size_t>(GetParam())], "0");
+  QApplication::processEvents();
+  PaintCounter paints;
+  paints.watch(window->lblProgress);
   window->mnuCalculateItem->trigger();
 
   EXPECT_TRUE(dialogs.records().empty()) << "no page: no round was reported";
+  EXPECT_GE(paints.count(window->lblProgress), 1) << "\"Initializing...\" painted at once";
   expectNoRoundShown(before);
   EXPECT_EQ(window->battle.log().LogText, "");
   EXPECT_EQ(window->battle.log().LogNo, 1);
