@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -39,6 +40,23 @@ TEST(ReplayJson, EscapesWhatJsonRequiresAndKeepsUtf8) {
     EXPECT_EQ(JsonValue::fromUtf8(c.utf8).text(), c.json) << c.name;
     const QString text = QString::fromUtf8(c.utf8.data(), static_cast<qsizetype>(c.utf8.size()));
     EXPECT_EQ(JsonValue::string(text).text(), c.json) << c.name;
+  }
+}
+
+// A battle log is written straight out in slices; the escapes that straddle a slice's edge must
+// come out as they would in one piece.
+TEST(ReplayJson, TextWrittenStraightOutEqualsTheValue) {
+  std::string log;
+  while (log.size() < 200'000) log += "12) Side \"B\" fired No.3 Fl\xc3\xbc""gel\t\\ at range 7.\r\n\x01";
+  for (const std::string& text : {std::string(), std::string("a\"b"), log}) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    JsonValue::writeString(file, text);
+    std::string written(static_cast<std::size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    ASSERT_EQ(std::fread(written.data(), 1, written.size(), file), written.size());
+    std::fclose(file);
+    EXPECT_EQ(written, JsonValue::fromUtf8(text).text()) << text.size() << " bytes";
   }
 }
 

@@ -12,11 +12,7 @@ JsonValue JsonValue::string(const QString& text) {
   return fromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-JsonValue JsonValue::fromUtf8(std::string_view utf8) {
-  // A battle log can be tens of megabytes: grown once, not by doubling.
-  std::string out;
-  out.reserve(utf8.size() + 2);
-  out += '"';
+void JsonValue::appendEscaped(std::string& out, std::string_view utf8) {
   for (const char c : utf8) {
     switch (c) {
       case '"':
@@ -44,8 +40,28 @@ JsonValue JsonValue::fromUtf8(std::string_view utf8) {
         }
     }
   }
+}
+
+JsonValue JsonValue::fromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size() + 2);
+  out += '"';
+  appendEscaped(out, utf8);
   out += '"';
   return JsonValue(std::move(out));
+}
+
+void JsonValue::writeString(std::FILE* out, std::string_view utf8) {
+  // Escaping works byte by byte, so any cut between slices is a safe one.
+  constexpr std::size_t Slice = 64 * 1024;
+  std::string escaped;
+  std::fputc('"', out);
+  for (std::size_t start = 0; start < utf8.size(); start += Slice) {
+    escaped.clear();
+    appendEscaped(escaped, utf8.substr(start, Slice));
+    std::fwrite(escaped.data(), 1, escaped.size(), out);
+  }
+  std::fputc('"', out);
 }
 
 JsonValue JsonValue::number(std::int64_t value) { return JsonValue(std::to_string(value)); }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,9 @@ class JsonValue {
  public:
   static JsonValue string(const QString& text);
   static JsonValue fromUtf8(std::string_view utf8);
+  // The same string written straight to out, a slice at a time: a text of tens of megabytes
+  // (a battle log) is never held escaped in memory.
+  static void writeString(std::FILE* out, std::string_view utf8);
   static JsonValue number(std::int64_t value);
   // Whole numbers without a fraction (100, not 100.0); others in their shortest exact form (6.25).
   static JsonValue number(double value);
@@ -37,6 +41,7 @@ class JsonValue {
 
  private:
   explicit JsonValue(std::string text) : text_(std::move(text)) {}
+  static void appendEscaped(std::string& out, std::string_view utf8);
   std::string text_;
 };
 

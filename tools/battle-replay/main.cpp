@@ -39,6 +39,17 @@ void printLine(const std::string& line) {
   std::fflush(stdout);
 }
 
+// An event with one more member at its end, a text written straight out: the battle log.
+void printLineWithText(const std::string& object, std::string_view name, std::string_view utf8) {
+  std::fwrite(object.data(), 1, object.size() - 1, stdout);  // all but the closing brace
+  std::fputc(',', stdout);
+  JsonValue::writeString(stdout, name);
+  std::fputc(':', stdout);
+  JsonValue::writeString(stdout, utf8);
+  std::fputs("}\n", stdout);
+  std::fflush(stdout);
+}
+
 int runReplay(const ReplayOptions& options) {
   // The program's own platform is the desktop; a replay draws nowhere.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,7 +78,12 @@ int runReplay(const ReplayOptions& options) {
 
   if (options.calculate) {
     window->mnuCalculateItem->trigger();
-    printLine(endEvent(*window, options.withLog).text());
+    const JsonValue end = endEvent(*window);
+    if (options.withLog) {
+      printLineWithText(end.text(), "log", window->battle.log().LogText);
+    } else {
+      printLine(end.text());
+    }
   }
 
   if (options.saveFile) {

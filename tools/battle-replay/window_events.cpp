@@ -194,7 +194,7 @@ JsonValue startupEvent(const frmMain& window) {
 
 JsonValue openedEvent(const frmMain& window) { return JsonValue::object(sideDefinitions("opened", window)); }
 
-JsonValue endEvent(const frmMain& window, bool withLog) {
+JsonValue endEvent(const frmMain& window) {
   Progress progress = progressOf(&window);
   Members members = {{"event", JsonValue::fromUtf8("end")},
                      {"caption", JsonValue::string(window.windowTitle())},
@@ -207,7 +207,6 @@ JsonValue endEvent(const frmMain& window, bool withLog) {
   members.emplace_back("shipsLeft", JsonValue::numbers(state.ShipsLeft));
   members.emplace_back("fleetArmour", JsonValue::numbers(state.FleetArmour));
   members.emplace_back("fleetShields", JsonValue::numbers(state.FleetShields));
-  if (withLog) members.emplace_back("log", JsonValue::fromUtf8(log.LogText));
   return JsonValue::object(members);
 }
 

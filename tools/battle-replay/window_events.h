@@ -18,8 +18,9 @@ JsonValue messageEvent(const MessageRequest& request, const frmMain* window);
 // event adds Side "A"'s type lists and the whole catalogue.
 JsonValue startupEvent(const frmMain& window);
 JsonValue openedEvent(const frmMain& window);
-// The battle as it ended: progress, results, the log counter and both fleets.
-JsonValue endEvent(const frmMain& window, bool withLog);
+// The battle as it ended: progress, results, the log counter and both fleets. The log, its last
+// member where it is given, is written after it straight to the output (main.cpp).
+JsonValue endEvent(const frmMain& window);
 JsonValue savedEvent(const frmMain& window);
 
 }  // namespace dravolux::replay
