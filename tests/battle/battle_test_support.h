@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,6 +104,9 @@ class RecordingView final : public RoundReportView {
 inline const auto BothShortcutModes = ::testing::Values(FiringShortcuts::Taken, FiringShortcuts::Refused);
 inline std::string shortcutsName(const ::testing::TestParamInfo<FiringShortcuts>& param) {
   return param.param == FiringShortcuts::Taken ? "Shortcuts" : "Straight";
+}
+inline void PrintTo(FiringShortcuts shortcuts, std::ostream* out) {
+  *out << (shortcuts == FiringShortcuts::Taken ? "shortcuts taken" : "shortcuts refused");
 }
 
 }  // namespace dravolux

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -397,6 +398,7 @@ struct TypePositionCase {
   std::uint8_t firstTorpedo;
   std::uint8_t firstMissile;
 };
+void PrintTo(const TypePositionCase& c, std::ostream* out) { *out << c.name; }
 
 class TypePositions : public testing::TestWithParam<TypePositionCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace dravolux {
@@ -12,6 +13,7 @@ struct DecodeCase {
   std::string bytes;
   std::string text;  // UTF-8
 };
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 
 class DecodeFileText : public testing::TestWithParam<DecodeCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct FormCase {
   std::string file;
   std::vector<ItemValue> items;  // every item the file holds, read as values of any type
 };
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
 
 class ItemForms : public testing::TestWithParam<FormCase> {};
 
