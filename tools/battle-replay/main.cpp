@@ -32,11 +32,15 @@ using namespace dravolux::replay;
 constexpr int ExitStartUpEnded = 1;
 constexpr int ExitUsage = 2;
 
-void printLine(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
+void endLine() {
   std::fputc('\n', stdout);
   // Each event is out before the next handler runs, whatever happens then.
   std::fflush(stdout);
+}
+
+void printLine(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  endLine();
 }
 
 // An event with one more member at its end, a text written straight out: the battle log.
@@ -46,8 +50,8 @@ void printLineWithText(const std::string& object, std::string_view name, std::st
   JsonValue::writeString(stdout, name);
   std::fputc(':', stdout);
   JsonValue::writeString(stdout, utf8);
-  std::fputs("}\n", stdout);
-  std::fflush(stdout);
+  std::fputc('}', stdout);
+  endLine();
 }
 
 int runReplay(const ReplayOptions& options) {

@@ -1,5 +1,7 @@
 #include "replay_options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <set>
 #include <string_view>
@@ -37,15 +39,42 @@ QString path(const std::string& text) { return QString::fromLocal8Bit(text); }
 // escaped, so that the error stays one line whatever was typed.
 std::string quoted(const std::string& argument) { return JsonValue::fromUtf8(argument).text(); }
 
-bool takesValue(const std::string& option) {
-  return option == "--data" || option == "--battle" || option == "--seed" || option == "--answers" ||
-         option == "--save";
-}
+// Each option once, with what it sets: a switch sets its flag; an option with a value reads it,
+// or says what is wrong with it.
+using ReadValue = std::optional<std::string> (*)(ReplayOptions& options, const std::string& value);
+struct OptionRule {
+  std::string_view name;
+  ReadValue read = nullptr;
+  bool ReplayOptions::*flag = nullptr;
+  bool flagValue = true;
+};
 
-bool isSwitch(const std::string& option) {
-  return option == "--to-the-death" || option == "--dampener" || option == "--step" ||
-         option == "--no-log" || option == "--no-calculate";
-}
+constexpr std::optional<std::string> Accepted;
+
+const auto OptionRules = std::to_array<OptionRule>({
+    {"--data", [](ReplayOptions& o, const std::string& v) { o.dataFile = path(v); return Accepted; }},
+    {"--battle", [](ReplayOptions& o, const std::string& v) { o.battleFile = path(v); return Accepted; }},
+    {"--save", [](ReplayOptions& o, const std::string& v) { o.saveFile = path(v); return Accepted; }},
+    {"--seed",
+     [](ReplayOptions& o, const std::string& v) -> std::optional<std::string> {
+       const auto seed = wholeNumber<std::uint64_t>(v);
+       if (!seed) return "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(v);
+       o.seed = *seed;
+       return Accepted;
+     }},
+    {"--answers",
+     [](ReplayOptions& o, const std::string& v) -> std::optional<std::string> {
+       auto answers = answerList(v);
+       if (!answers) return "--answers needs comma-separated numbers from 0 to 255, not " + quoted(v);
+       o.answers = std::move(*answers);
+       return Accepted;
+     }},
+    {"--to-the-death", nullptr, &ReplayOptions::toTheDeath},
+    {"--dampener", nullptr, &ReplayOptions::dampener},
+    {"--step", nullptr, &ReplayOptions::stepByStep},
+    {"--no-log", nullptr, &ReplayOptions::withLog, false},
+    {"--no-calculate", nullptr, &ReplayOptions::calculate, false},
+});
 
 }  // namespace
 
@@ -54,38 +83,16 @@ ParsedOptions parseReplayOptions(const std::vector<std::string>& arguments) {
   std::set<std::string> seen;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
-    if (!takesValue(option) && !isSwitch(option)) return "unknown argument " + quoted(option);
+    const auto rule = std::find_if(OptionRules.begin(), OptionRules.end(),
+                                   [&](const OptionRule& r) { return r.name == option; });
+    if (rule == OptionRules.end()) return "unknown argument " + quoted(option);
     if (!seen.insert(option).second) return option + " is given twice";
-    if (takesValue(option) && i + 1 >= arguments.size()) return option + " needs a value";
-    if (option == "--data") {
-      options.dataFile = path(arguments[++i]);
-    } else if (option == "--battle") {
-      options.battleFile = path(arguments[++i]);
-    } else if (option == "--save") {
-      options.saveFile = path(arguments[++i]);
-    } else if (option == "--seed") {
-      const auto seed = wholeNumber<std::uint64_t>(arguments[++i]);
-      if (!seed) {
-        return "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(arguments[i]);
-      }
-      options.seed = *seed;
-    } else if (option == "--answers") {
-      auto answers = answerList(arguments[++i]);
-      if (!answers) {
-        return "--answers needs comma-separated numbers from 0 to 255, not " + quoted(arguments[i]);
-      }
-      options.answers = std::move(*answers);
-    } else if (option == "--to-the-death") {
-      options.toTheDeath = true;
-    } else if (option == "--dampener") {
-      options.dampener = true;
-    } else if (option == "--step") {
-      options.stepByStep = true;
-    } else if (option == "--no-log") {
-      options.withLog = false;
-    } else if (option == "--no-calculate") {
-      options.calculate = false;
+    if (rule->read == nullptr) {
+      options.*(rule->flag) = rule->flagValue;
+      continue;
     }
+    if (i + 1 >= arguments.size()) return option + " needs a value";
+    if (auto fault = rule->read(options, arguments[++i])) return *std::move(fault);
   }
   if (options.dataFile.isEmpty()) return "--data FILE is required";
   return options;
